@@ -1,0 +1,2 @@
+// Replaced by the installer.
+int main() { return 0; }

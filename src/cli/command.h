@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tavo::cli {
+
+// Exit statuses of tavo-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitError = 1;
+inline constexpr int kExitUsage = 2;
+
+// What every command gets: the global options and its own arguments.
+struct Invocation {
+  std::string ini_file;          // --ini FILE, empty when not given
+  long long heap_bytes = -1;     // --heap BYTES, -1 when not given
+  std::vector<std::string> args;  // the command's arguments, command name excluded
+};
+
+using CommandFunction = int (*)(const Invocation&);
+
+// A command registers itself from its own file:
+//   static const Registration reg{"dump", "FILE.SMD [--layout] ...", run_dump};
+struct Registration {
+  Registration(const char* name, const char* usage, CommandFunction run);
+};
+
+struct Command {
+  const char* name;
+  const char* usage;
+  CommandFunction run;
+};
+
+const std::vector<Command>& registered_commands();
+
+}  // namespace tavo::cli
