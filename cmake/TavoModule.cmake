@@ -27,7 +27,7 @@ function(tavo_test_suite name)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock tavo_warnings)
   target_compile_definitions(test_${name} PRIVATE
-    TAVO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/${name}/data"
+    TAVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     TAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TAVO_BIN_DIR="${TAVO_BIN_DIR}")
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
