@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "ui/dialogs.h"
+
+namespace tavo {
+namespace {
+
+class RecordingDialogs : public Dialogs {
+ public:
+  int message_box(int kind, std::string_view text, int, std::string_view) override {
+    last_kind = kind;
+    last_text = text;
+    return 1;
+  }
+  int last_kind = -1;
+  std::string last_text;
+};
+
+class ErrorTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tavo_errmsg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    set_error_message_dir(dir_.string() + "/");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    set_error_message_dir("");
+  }
+  void write_messages(const std::string& text) {
+    std::ofstream(dir_ / "ERROR.MSG", std::ios::binary) << text;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ErrorTextTest, FirstLineWithTheCodeNotFollowedByADigitWins) {
+  write_messages("1422:   Zu wenig Speicher\r\n142: Kurz\r\n5x: ohne Doppelpunkt\r\n");
+  EXPECT_EQ(error_text(1422), "Zu wenig Speicher");
+  EXPECT_EQ(error_text(142), "Kurz");
+  EXPECT_EQ(error_text(5), "ohne Doppelpunkt");
+  EXPECT_EQ(error_text(7), "Unbekannter Fehler! Nr:>7<");
+  EXPECT_EQ(error_text(-1), "Unbekannter Fehler! Nr:>-1<");
+}
+
+TEST_F(ErrorTextTest, MissingFileGivesItsOwnText) {
+  EXPECT_EQ(error_text(1422), "Datei ERROR.MSG nicht gefunden!");
+}
+
+TEST_F(ErrorTextTest, ReportErrorShowsTheStandardBox) {
+  write_messages("1422: Zu wenig Speicher\r\n");
+  RecordingDialogs recording;
+  Dialogs* previous = set_dialogs(&recording);
+  report_error(1422);
+  EXPECT_EQ(recording.last_kind, 5);
+  EXPECT_EQ(recording.last_text,
+            "*********** FEHLER ***********||Struk_U  - Datenbaum:||Zu wenig Speicher");
+  report_error(3412);
+  EXPECT_EQ(recording.last_text,
+            "*********** FEHLER ***********||Ort nicht gefunden:3412|Unbekannter Fehler! Nr:>3412<");
+  set_dialogs(previous);
+}
+
+}  // namespace
+}  // namespace tavo
