@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "platform/error_code.h"
+#include "platform/graphics/framebuffer.h"
+
+// PNG files of the screen: unscaled, in the standard 16-colour EGA palette.
+
+namespace tavo {
+
+// RGB of standard colour i (0..15) as 0xRRGGBB.
+std::uint32_t ega_colour_rgb(int colour);
+
+// Writes the framebuffer as an indexed PNG. Each pixel shows the standard
+// colour palette[pixel]; in a two-colour screen (max_colour 1) every non-zero
+// pixel is white. Returns 0 or a DOS-style error: 5 when the file cannot be
+// created, 29 when writing fails.
+ErrorCode write_png(const Framebuffer& fb, const std::string& path);
+
+// Reads a PNG (any colour type) whose every pixel is one of the 16 standard
+// colours into `out` (identity palette, max_colour 15) holding colour numbers.
+// Returns 0, 2 when the file is missing, 13 when it is no PNG or holds another
+// colour.
+ErrorCode read_png(const std::string& path, Framebuffer& out);
+
+}  // namespace tavo
