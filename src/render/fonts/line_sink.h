@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+// Where the strokes of vector text go: the current output (the screen now,
+// the print field when printing). The print field's own arguments live in the
+// sink that the print output hands in.
+
+namespace tavo {
+
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  // A line between two screen points, `width` pixels wide (the text size
+  // state's line width, at least 1).
+  virtual void line(int x1, int y1, int x2, int y2, int width) = 0;
+};
+
+struct RecordedLine {
+  int x1, y1, x2, y2, width;
+  bool operator==(const RecordedLine&) const = default;
+};
+
+// Keeps every line, for tests and for measuring what a text covers.
+class RecordingLineSink : public LineSink {
+ public:
+  void line(int x1, int y1, int x2, int y2, int width) override {
+    lines.push_back(RecordedLine{x1, y1, x2, y2, width});
+  }
+  std::vector<RecordedLine> lines;
+};
+
+}  // namespace tavo

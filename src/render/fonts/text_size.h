@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "render/fonts/vector_font.h"
+
+namespace tavo {
+
+struct TextBox {
+  int width = 0;
+  int height = 0;
+};
+
+// The text size state that measuring and drawing work with.
+struct TextSizeState {
+  double current_scale = 1.0;  // size factor x text factor, at most 10
+  int line_height = 10;        // pixels of one text line
+  std::uint8_t line_width = 1;  // pixels of a drawn line, at least 1
+  int glyph_scale = 128;        // current scale x 128 rounded; 128 is 1:1
+  TextBox default_text_box{8, 10};
+  TextBox default_case_label_box{8, 10};
+  bool rotated = false;    // set while a string is drawn turned
+  int tab_width = 8;       // tab width setting, in characters (vector text)
+  int screen_tab_width = 8;  // tab stops of screen_line
+};
+
+// The settings set_text_size reads; the owner of the settings fills them.
+struct TextSizeSettings {
+  bool print_image = false;             // off: the 8x8 screen short cut
+  double text_factor = 0.30;            // TEXTFAKTOR
+  double line_thickness_factor = 1.0;   // LINIENDICKE
+  std::string_view case_label_text = "?";  // default text of a case label
+};
+
+// Sets the text size state for texts of `size_factor` (see text_size.cpp).
+void set_text_size(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
+                   double size_factor);
+
+// nearest: halves to the even neighbour.
+int round_nearest(double v);
+
+// A length in font units at `glyph_scale`: (v x scale + 64) div 128, floored.
+inline long long scale_length(long long v, int glyph_scale) {
+  if (glyph_scale == 128) return v;
+  const long long t = v * glyph_scale + 64;
+  return t >= 0 ? t / 128 : -((-t + 127) / 128);
+}
+
+}  // namespace tavo
