@@ -1,0 +1,41 @@
+#pragma once
+// All structograms of one program: a chain of Root nodes joined by their
+// sequence links, without owner. The first is the main structogram and
+// always exists; the active one is shown and edited.
+#include <string_view>
+
+#include "model/struk.h"
+#include "model/symbol_name.h"
+
+namespace tavo {
+
+struct StructogramList {
+  StructogramList() = default;
+  StructogramList(const StructogramList&) = delete;
+  StructogramList& operator=(const StructogramList&) = delete;
+  ~StructogramList() { free_tree(first); }
+
+  TreeNode* first = nullptr;
+  TreeNode* active = nullptr;
+  SymbolName program_name;
+  // Set by every change; only a successful save of the whole program clears it.
+  bool modified = false;
+};
+
+// Starts the list afresh with one empty structogram (which becomes active).
+ErrorCode init_structogram_list(const SymbolDefaults& defaults, StructogramList& list);
+// A new structogram after the last one, named `name` (cut to 32 characters).
+ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& list, std::string_view name,
+                             TreeNode*& made);
+// The first structogram whose name equals `name` exactly, or nullptr.
+TreeNode* find_structogram(const StructogramList& list, std::string_view name);
+// Removes `root`; the next one becomes the main structogram when `root` was
+// the first. The only structogram is set up again as an empty one instead.
+ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& list, TreeNode* root);
+// Removes every structogram after the first.
+ErrorCode delete_all_but_main(const SymbolDefaults& defaults, StructogramList& list);
+
+TreeNode* last_structogram(const StructogramList& list);
+int structogram_count(const StructogramList& list);
+
+}  // namespace tavo
