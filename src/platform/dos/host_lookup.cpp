@@ -1,0 +1,204 @@
+#include "platform/dos/host_lookup.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_name.h"
+
+namespace tavo {
+
+namespace {
+
+std::string join_host(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+// The CP437 form of a host name, or false when it has characters CP437 lacks.
+bool host_name_to_cp437(const std::string& host_name, std::string& cp437) {
+  cp437 = utf8_to_cp437(host_name, '\0');
+  return cp437.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+ErrorCode list_host_directory(const std::string& host_dir, std::vector<HostEntry>& entries) {
+  entries.clear();
+  DIR* dir = opendir(host_dir.c_str());
+  if (dir == nullptr) {
+    return errno == EACCES || errno == EPERM ? kDosAccessDenied : kDosPathNotFound;
+  }
+  std::vector<std::string> cp437_names;
+  std::vector<bool> representable;
+  while (const dirent* item = readdir(dir)) {
+    const std::string name = item->d_name;
+    if (name == "." || name == "..") continue;
+    HostEntry entry;
+    entry.host_name = name;
+    if (stat(join_host(host_dir, name).c_str(), &entry.info) != 0) continue;
+    std::string cp437;
+    const bool ok = host_name_to_cp437(name, cp437);
+    entry.long_name = ok ? dos_upper(cp437) : std::string();
+    cp437_names.push_back(ok ? cp437 : utf8_to_cp437(name, '_'));
+    representable.push_back(ok);
+    entries.push_back(std::move(entry));
+  }
+  closedir(dir);
+  const std::vector<std::string> dos_names = dos_names_for_directory(cp437_names, representable);
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dos_name = dos_names[i];
+  return kOk;
+}
+
+const HostEntry* find_entry(const std::vector<HostEntry>& entries, std::string_view dos_name) {
+  const std::string as_host = cp437_to_utf8(dos_name);
+  for (const HostEntry& entry : entries) {
+    if (entry.host_name == as_host) return &entry;
+  }
+  const std::string upper = dos_upper(dos_name);
+  for (const HostEntry& entry : entries) {
+    if (!entry.long_name.empty() && entry.long_name == upper) return &entry;
+  }
+  for (const HostEntry& entry : entries) {
+    if (entry.dos_name == upper) return &entry;
+  }
+  return nullptr;
+}
+
+std::string host_name_for_new_file(std::string_view cp437_name) { return cp437_to_utf8(dos_upper(cp437_name)); }
+
+ErrorCode resolve_dos_path(const DosState& state, std::string_view path, ResolvedPath& out) {
+  out = ResolvedPath{};
+  out.dos_path = expand_path(path, state.current);
+  if (out.dos_path.size() > kDosMaxPath) return kDosPathNotFound;
+  const int drive = drive_index(out.dos_path[0]);
+  if (!state.drives.mapped(drive)) return kDosPathNotFound;
+  std::string host = state.drives.roots[static_cast<std::size_t>(drive)];
+  const std::vector<std::string> parts = path_components(out.dos_path);
+  std::vector<HostEntry> entries;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    if (list_host_directory(host, entries) != kOk) return kDosPathNotFound;
+    const HostEntry* entry = find_entry(entries, parts[i]);
+    if (last) {
+      out.host_dir = host;
+      out.name = parts[i];
+      if (entry != nullptr) {
+        out.exists = true;
+        out.is_directory = S_ISDIR(entry->info.st_mode);
+        out.host_path = join_host(host, entry->host_name);
+      } else {
+        out.host_path = join_host(host, host_name_for_new_file(parts[i]));
+      }
+      return kOk;
+    }
+    if (entry == nullptr || !S_ISDIR(entry->info.st_mode)) return kDosPathNotFound;
+    host = join_host(host, entry->host_name);
+  }
+  // The root of the drive.
+  struct stat info {};
+  if (stat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kDosPathNotFound;
+  out.host_dir = host;
+  out.host_path = host;
+  out.exists = true;
+  out.is_directory = true;
+  return kOk;
+}
+
+ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, std::string& host_dir,
+                                std::string& dos_dir) {
+  ResolvedPath resolved;
+  const ErrorCode error = resolve_dos_path(state, path, resolved);
+  if (error != kOk) return error;
+  if (!resolved.exists || !resolved.is_directory) return kDosPathNotFound;
+  host_dir = resolved.host_path;
+  dos_dir = resolved.dos_path;
+  if (dos_dir.size() > 3 && dos_dir.back() == '\\') dos_dir.pop_back();
+  return kOk;
+}
+
+namespace {
+
+// Host path made absolute and "." / ".." folded, symbolic links kept.
+std::vector<std::string> normal_host_components(std::string_view host_path) {
+  std::string text(host_path);
+  if (text.empty() || text.front() != '/') {
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) != nullptr) text = std::string(buffer) + "/" + text;
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path) {
+  const std::vector<std::string> parts = normal_host_components(host_path);
+  // The drive whose root is the longest prefix of the path.
+  int best_drive = -1;
+  std::size_t best_depth = 0;
+  for (int drive = 0; drive < 26; ++drive) {
+    if (!state.drives.mapped(drive)) continue;
+    const std::vector<std::string> root = normal_host_components(state.drives.roots[static_cast<std::size_t>(drive)]);
+    if (root.size() > parts.size() || !std::equal(root.begin(), root.end(), parts.begin())) continue;
+    if (best_drive < 0 || root.size() > best_depth) {
+      best_drive = drive;
+      best_depth = root.size();
+    }
+  }
+  if (best_drive < 0) return kDosPathNotFound;
+  std::string host = state.drives.roots[static_cast<std::size_t>(best_drive)];
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool use_aliases = pass == 1;
+    std::string text{static_cast<char>('A' + best_drive), ':', '\\'};
+    std::string dir = host;
+    bool failed = false;
+    for (std::size_t i = best_depth; i < parts.size(); ++i) {
+      std::string cp437;
+      const bool ok = host_name_to_cp437(parts[i], cp437);
+      std::string name = dos_upper(cp437);
+      if (!ok || (use_aliases && !fits_8_3(cp437))) {
+        std::vector<HostEntry> entries;
+        const HostEntry* found = nullptr;
+        if (list_host_directory(dir, entries) == kOk) {
+          for (const HostEntry& entry : entries) {
+            if (entry.host_name == parts[i]) found = &entry;
+          }
+        }
+        if (found != nullptr) {
+          name = found->dos_name;
+        } else if (!ok) {
+          failed = true;
+          break;
+        }
+      }
+      if (i > best_depth) text += '\\';
+      text += name;
+      dir = join_host(dir, parts[i]);
+    }
+    if (!failed && text.size() <= kDosMaxPath) {
+      dos_path = text;
+      return kOk;
+    }
+  }
+  return kDosPathNotFound;
+}
+
+}  // namespace tavo
