@@ -1,0 +1,65 @@
+#pragma once
+// The active printer definition, read from a *.PRT file.
+#include <cstdint>
+#include <string>
+
+#include "config/printer_settings.h"
+
+namespace tavo {
+
+// The device types; kNoPrinter (7) comes with the printer settings.
+
+enum PrinterType : std::uint8_t {
+  kTypeLaser = 0,
+  kTypeNeedle24 = 1,
+  kTypeNeedle9 = 2,
+  kTypePlotter = 3,
+  kTypePostScript = 4,
+  kTypePcx = 5,
+  kTypeTiff = 6,
+};
+
+inline constexpr std::size_t kNameLineLength = 24;
+inline constexpr std::size_t kLongSequenceLength = 255;   // RESET, NEUE SEITE
+inline constexpr std::size_t kShortSequenceLength = 32;   // all other sequences
+inline constexpr std::size_t kOutputMaskLength = 5;
+inline constexpr std::size_t kPrinterFileNameLength = 12;
+
+// Sequences hold decoded bytes; placeholders ("&&&&", ...) stay as text until
+// they are expanded at output time.
+struct PrinterDefinition {
+  std::uint8_t printer_type = kNoPrinter;
+  bool printer_ready = false;
+  std::string name_line_1;
+  std::string name_line_2;
+  std::uint16_t page_width = 0;
+  std::uint16_t page_height = 0;
+  std::uint16_t margin_top = 0;
+  std::uint16_t margin_bottom = 0;
+  std::uint16_t margin_left = 0;
+  std::uint16_t margin_right = 0;
+  std::string reset_seq;
+  std::string margin_x_seq;
+  std::string margin_y_seq;
+  std::string full_vertical_seq;
+  std::string half_vertical_seq;
+  std::string full_horizontal_seq;
+  std::string half_horizontal_seq;
+  std::string end_graphics_seq;
+  std::string new_page_seq;
+  std::uint16_t density_full_vertical = 0;
+  std::uint16_t density_half_vertical = 0;
+  std::uint16_t density_full_horizontal = 0;
+  std::uint16_t density_half_horizontal = 0;
+  std::uint16_t margin_density = 0;
+  std::string output_mask;
+  std::string printer_file_name;
+};
+
+constexpr bool is_needle_printer(std::uint8_t type) {
+  return type == kTypeNeedle24 || type == kTypeNeedle9;
+}
+constexpr bool is_image_file(std::uint8_t type) { return type == kTypePcx || type == kTypeTiff; }
+constexpr bool is_plotting(std::uint8_t type) { return type == kTypePlotter || type == kTypePostScript; }
+
+}  // namespace tavo
