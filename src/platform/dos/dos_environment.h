@@ -1,0 +1,35 @@
+#pragma once
+// The environment as DOS programs see it, the program's own path, and running
+// a program (the DOS Exec) such as the command processor named by COMSPEC.
+#include <string>
+#include <string_view>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+// The value of an environment variable as CP437 text; empty when unset.
+std::string dos_getenv(std::string_view name);
+
+// Turbo Pascal's FSearch: the name in the current directory, then in each
+// directory of the ";"-separated list; the full path found, or empty.
+std::string dos_search_path(std::string_view name, std::string_view directory_list);
+
+// The program's own path as a DOS path ("C:\TAVO\TAVO"), from the host's
+// record of the running executable; empty when it has no DOS path.
+std::string program_path();
+// Its directory part with the backslash ("C:\TAVO\"); empty as above.
+std::string program_directory();
+
+// Runs the program at the DOS path with the command tail (DOS Exec,
+// function 4Bh) and waits for it. The child starts in the current DOS
+// directory and learns it through TAVO_DOS_CWD; the tail reaches it as one
+// argument (UTF-8). `exit_code` is its errorlevel (255 after a signal).
+// Errors: 2 program not found, 3 path not found, 5 not executable,
+// 8 no process could be made.
+ErrorCode dos_exec(std::string_view program, std::string_view tail, int& exit_code);
+
+// "COMSPEC /C line": 2 when COMSPEC is empty, else as dos_exec.
+ErrorCode run_through_comspec(std::string_view line, int& exit_code);
+
+}  // namespace tavo

@@ -1,0 +1,68 @@
+#pragma once
+// DOS file handles (INT 21h style): files, and the character devices NUL,
+// CON, AUX, PRN and LPT1-LPT4, which DOS finds by name in any directory.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+using DosHandle = int;
+
+enum class DosOpenMode { kRead = 0, kWrite = 1, kReadWrite = 2 };
+enum class DosSeekOrigin { kStart = 0, kCurrent = 1, kEnd = 2 };
+
+// Device information bits (IOCTL 4400h).
+inline constexpr std::uint16_t kDeviceIsCharacter = 0x0080;
+inline constexpr std::uint16_t kDeviceRaw = 0x0020;
+inline constexpr std::uint16_t kDeviceNotEof = 0x0040;
+inline constexpr std::uint16_t kDeviceIsNul = 0x0004;
+inline constexpr std::uint16_t kDeviceIsStdout = 0x0002;
+inline constexpr std::uint16_t kDeviceIsStdin = 0x0001;
+inline constexpr std::uint16_t kFileNotWritten = 0x0040;
+
+// The device a name stands for ("LPT1", "prn.txt", "C:\X\NUL"); -1 for a file.
+// Printers give their device number (ports/printer_port.h); NUL, CON and AUX
+// give 100, 101 and 102.
+int dos_device_of(std::string_view path);
+
+// Open an existing file or device: 2 not found, 3 path not found, 4 no free
+// handle, 5 a directory or no permission, 12 a bad mode.
+ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle);
+// Create or truncate (read/write); a new file gets its name in upper case.
+// 3 also for a name DOS refuses, 5 for a directory or a read-only file.
+ErrorCode dos_create(std::string_view path, DosHandle& handle);
+ErrorCode dos_close(DosHandle handle);
+
+// Read/write at most `size` bytes. `count` says how many moved; reading at
+// the end gives count 0 and no error. A cooked (not raw) character device
+// takes bytes only up to the first character 26; in raw mode all pass.
+ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count);
+ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::size_t& count);
+// Moves the file pointer; a position below 0 is refused with 1 (DOS says 25
+// only on devices). Devices stay at 0.
+ErrorCode dos_seek(DosHandle handle, long long offset, DosSeekOrigin origin, std::uint32_t& position);
+ErrorCode dos_file_size(DosHandle handle, std::uint32_t& size);
+
+// IOCTL 4400h / 4401h. Setting needs a character device (1 otherwise) and
+// only the low byte counts; the raw bit is kept by the device itself, so a
+// later open of the same device is raw too.
+ErrorCode dos_get_device_info(DosHandle handle, std::uint16_t& info);
+ErrorCode dos_set_device_info(DosHandle handle, std::uint16_t info);
+
+// Rename (17 across drives, 5 when the new name exists), erase (2 missing,
+// 5 read-only or a directory), existence of a file (not a directory), and
+// the attribute byte (as the directory search has it).
+ErrorCode dos_rename(std::string_view old_path, std::string_view new_path);
+ErrorCode dos_erase(std::string_view path);
+bool dos_file_exists(std::string_view path);
+ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes);
+
+// The host path behind a DOS path (for the few edges that hand a path to the
+// host, such as exec); 3 when not resolvable, 2 when it does not exist.
+ErrorCode dos_host_path(std::string_view path, std::string& host_path);
+
+}  // namespace tavo

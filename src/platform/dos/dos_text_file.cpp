@@ -1,0 +1,125 @@
+#include "platform/dos/dos_text_file.h"
+
+#include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_path.h"
+
+namespace tavo {
+
+namespace {
+constexpr int kEndOfFileMark = 26;
+constexpr std::size_t kWriteBuffer = 4096;
+}  // namespace
+
+ErrorCode DosTextReader::open(std::string_view path) {
+  close();
+  ended_ = false;
+  error_ = kOk;
+  position_ = filled_ = 0;
+  return dos_open(path, DosOpenMode::kRead, handle_);
+}
+
+int DosTextReader::peek() {
+  if (ended_) return -1;
+  if (position_ == filled_) {
+    std::size_t count = 0;
+    const ErrorCode error = dos_read(handle_, buffer_, sizeof buffer_, count);
+    position_ = 0;
+    filled_ = count;
+    if (error != kOk) error_ = kDosDiskReadError;
+    if (error != kOk || count == 0) {
+      ended_ = true;
+      return -1;
+    }
+  }
+  const int c = static_cast<unsigned char>(buffer_[position_]);
+  if (c == kEndOfFileMark) {
+    ended_ = true;
+    return -1;
+  }
+  return c;
+}
+
+bool DosTextReader::at_end() { return handle_ < 0 || peek() < 0; }
+
+ErrorCode DosTextReader::read_line(std::string& line, std::size_t max_length) {
+  line.clear();
+  if (handle_ < 0) return kDosFileNotOpenForInput;
+  for (int c = peek(); c >= 0; c = peek()) {
+    advance();
+    if (c == '\r') {
+      if (peek() == '\n') advance();
+      break;
+    }
+    if (c == '\n') break;
+    if (line.size() < max_length) line.push_back(static_cast<char>(c));
+  }
+  return error_;
+}
+
+void DosTextReader::close() {
+  if (handle_ >= 0) dos_close(handle_);
+  handle_ = -1;
+}
+
+ErrorCode DosTextWriter::create(std::string_view path) {
+  close();
+  error_ = kOk;
+  buffer_.clear();
+  return dos_create(path, handle_);
+}
+
+ErrorCode DosTextWriter::flush() {
+  if (handle_ < 0) return error_ == kOk ? kDosFileNotOpenForOutput : error_;
+  if (error_ != kOk || buffer_.empty()) {
+    buffer_.clear();
+    return error_;
+  }
+  std::size_t count = 0;
+  const ErrorCode error = dos_write(handle_, buffer_.data(), buffer_.size(), count);
+  if (error != kOk) {
+    error_ = error;
+  } else if (count != buffer_.size()) {
+    error_ = kDosDiskWriteError;
+  }
+  buffer_.clear();
+  return error_;
+}
+
+ErrorCode DosTextWriter::write(std::string_view text) {
+  if (handle_ < 0) return error_ == kOk ? kDosFileNotOpenForOutput : error_;
+  if (error_ != kOk) return error_;
+  buffer_.append(text);
+  if (buffer_.size() >= kWriteBuffer) flush();
+  return error_;
+}
+
+ErrorCode DosTextWriter::write_line(std::string_view text) {
+  write(text);
+  return write("\r\n");
+}
+
+ErrorCode DosTextWriter::close() {
+  if (handle_ < 0) return error_;
+  flush();
+  const ErrorCode closed = dos_close(handle_);
+  if (error_ == kOk) error_ = closed;
+  handle_ = -1;
+  return error_;
+}
+
+std::string backup_name(std::string_view path) {
+  const SplitPath split = split_path(path);
+  return split.dir + split.name + ".BAK";
+}
+
+ErrorCode make_backup(std::string_view path) {
+  if (!dos_file_exists(path)) return kOk;
+  const std::string backup = backup_name(path);
+  // A file that is its own backup name (X.BAK) is kept as it is.
+  if (full_path(backup) == full_path(path)) return kOk;
+  dos_erase(backup);
+  return dos_rename(path, backup);
+}
+
+}  // namespace tavo

@@ -1,0 +1,76 @@
+#pragma once
+// DOS text files: lines end at CR (a LF after it is skipped), a LF alone
+// also ends a line, and the character 26 ends the file. Written lines end
+// with CR LF.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_file.h"
+#include "platform/error_code.h"
+
+namespace tavo {
+
+class DosTextReader {
+ public:
+  DosTextReader() = default;
+  DosTextReader(const DosTextReader&) = delete;
+  DosTextReader& operator=(const DosTextReader&) = delete;
+  ~DosTextReader() { close(); }
+
+  // 0, or the DOS error of opening (2, 3, 5, ...).
+  ErrorCode open(std::string_view path);
+  // True once every line has been read (also after character 26).
+  bool at_end();
+  // The next line without its end; longer than `max_length` it is cut there
+  // and the rest of the line is skipped. 100 on a read error, 104 when not open.
+  ErrorCode read_line(std::string& line, std::size_t max_length = 255);
+  void close();
+
+ private:
+  // The next byte, or -1 at the end (character 26 counts as the end).
+  int peek();
+  void advance() { ++position_; }
+
+  DosHandle handle_ = -1;
+  char buffer_[4096];
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+  ErrorCode error_ = kOk;
+};
+
+class DosTextWriter {
+ public:
+  DosTextWriter() = default;
+  DosTextWriter(const DosTextWriter&) = delete;
+  DosTextWriter& operator=(const DosTextWriter&) = delete;
+  ~DosTextWriter() { close(); }
+
+  // Creates the file (or a device); 0 or the DOS error.
+  ErrorCode create(std::string_view path);
+  // Text as it is / text and CR LF. The first failure stays and later writes
+  // do nothing: 101 for a write that did not take every byte.
+  ErrorCode write(std::string_view text);
+  ErrorCode write_line(std::string_view text);
+  // Writes out what is buffered and closes; the first error of the file.
+  ErrorCode close();
+  ErrorCode error() const { return error_; }
+
+ private:
+  ErrorCode flush();
+
+  DosHandle handle_ = -1;
+  std::string buffer_;
+  ErrorCode error_ = kOk;
+};
+
+// The backup name of a file: its directory, its name without extension, ".BAK".
+std::string backup_name(std::string_view path);
+
+// Before a file is overwritten: when it exists, an old backup is deleted
+// (failure ignored) and the file renamed to the backup name. 0 when there was
+// nothing to keep or the rename worked, else the rename's DOS error.
+ErrorCode make_backup(std::string_view path);
+
+}  // namespace tavo
