@@ -2,7 +2,7 @@
 // Opening structogram (and source) files with the editor's questions.
 #include <string>
 
-#include "model/dos_text.h"
+#include "platform/dos/dos_text_file.h"
 
 namespace tavo {
 
@@ -15,7 +15,7 @@ enum class OpenResult { kOpened, kDeclined, kFailed };
 OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name, ErrorCode* error = nullptr);
 
 // Opens `file_name` for reading; a file that cannot be opened is told with
-// the "existiert nicht" message.
-bool open_for_reading(DosTextReader& reader, const std::string& file_name);
+// the "existiert nicht" message and gives its DOS code.
+ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name);
 
 }  // namespace tavo

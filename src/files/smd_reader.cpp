@@ -197,7 +197,10 @@ class StatementReader {
 }  // namespace
 
 bool SmdLineReader::next(std::string& line) {
-  if (!in_.read_line(line)) return false;
+  if (in_.at_end() || in_.read_line(line) != kOk) {
+    line.clear();
+    return false;
+  }
   ++line_count_;
   return true;
 }
@@ -396,13 +399,13 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
 
 ErrorCode read_program(SmdContext& context, const std::string& file_name, bool as_new) {
   auto in = std::make_unique<DosTextReader>();
-  if (!open_for_reading(*in, file_name)) return in->error();
+  if (ErrorCode code = open_for_reading(*in, file_name); code != kOk) return code;
   return read_program(context, *in, as_new);
 }
 
 ErrorCode load_as_new(SmdContext& context, const std::string& file_name) {
   auto in = std::make_unique<DosTextReader>();
-  if (!open_for_reading(*in, file_name)) return in->error();
+  if (ErrorCode code = open_for_reading(*in, file_name); code != kOk) return code;
   StructogramList& program = context.program;
   const SymbolDefaults& d = defaults_of(context);
   program.program_name.assign("");

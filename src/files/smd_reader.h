@@ -3,7 +3,7 @@
 #include <string>
 
 #include "files/smd_context.h"
-#include "model/dos_text.h"
+#include "platform/dos/dos_text_file.h"
 
 namespace tavo {
 

@@ -6,6 +6,7 @@
 #include "files/smd_keywords.h"
 #include "files/smd_open.h"
 #include "model/strings.h"
+#include "platform/dos/dos_error.h"
 #include "ui/dialogs.h"
 
 namespace tavo {
