@@ -1,0 +1,20 @@
+#pragma once
+// Small file operations the copy and extract commands share.
+#include <string>
+#include <string_view>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+// Makes a DOS directory and every missing one above it.
+ErrorCode make_dir_chain(std::string_view dos_dir);
+
+// Copies one file (contents and modification time); `verify` reads both
+// back and compares them. 0, or the DOS error (101 when verifying fails).
+ErrorCode copy_dos_file(const std::string& from, const std::string& to, bool verify);
+
+// A directory path with exactly one trailing backslash.
+std::string with_backslash(std::string path);
+
+}  // namespace tavo
