@@ -1,0 +1,62 @@
+#include "cli/cli_state.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/smd_reader.h"
+#include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_environment.h"
+#include "platform/dos/dos_file.h"
+#include "render/fonts/font_file.h"
+
+namespace tavo::cli {
+
+namespace {
+
+// The host directory of the running program, with a trailing "/".
+std::string host_program_directory() {
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "./";
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+CliState::CliState()
+    : context{program, settings, printer,
+              [this](const std::string& name) { return load_font_file(*this, name); }, {}} {
+  previous_dialogs_ = set_dialogs(&dialogs);
+}
+
+CliState::~CliState() { set_dialogs(previous_dialogs_); }
+
+ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
+  (void)invocation;  // --ini names the INI file once TAVO.INI is read
+  set_error_message_dir(host_program_directory());
+  state.directories.program_dir = program_directory();
+  std::string start_dir;
+  if (get_current_dir(0, start_dir) == kOk && !start_dir.empty() && start_dir.back() != '\\') start_dir += '\\';
+  state.directories.start_dir = start_dir;
+  // Without TAVO.INI every directory is the program directory.
+  set_all_directories(state.directories, state.directories.program_dir);
+  state.program.program_name.assign("UNBEKANNT");
+  return init_structogram_list(state.settings.symbol_defaults, state.program);
+}
+
+ErrorCode load_program_file(CliState& state, const std::string& file_name) {
+  return load_as_new(state.context, file_name);
+}
+
+ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
+  const std::string dos_path = state.directories.fonts_dir + font_file_name;
+  std::string host_path;
+  if (dos_host_path(dos_path, host_path) != kOk) host_path = dos_path;
+  FontLoadHooks hooks;
+  hooks.report_error = [](ErrorCode code) { report_error(code); };
+  return load_vector_font(state.font, host_path, false, state.settings.text_factor, hooks);
+}
+
+}  // namespace tavo::cli

@@ -1,0 +1,53 @@
+#pragma once
+// The editor's state as tavo-cli commands start from it.
+#include <string>
+
+#include "cli/command.h"
+#include "config/directories.h"
+#include "config/printer_settings.h"
+#include "config/settings.h"
+#include "files/smd_context.h"
+#include "model/structogram_list.h"
+#include "render/fonts/vector_font.h"
+#include "ui/dialogs.h"
+
+namespace tavo::cli {
+
+struct CliState {
+  CliState();
+  CliState(const CliState&) = delete;
+  CliState& operator=(const CliState&) = delete;
+  ~CliState();
+
+  Settings settings;
+  PrinterSettings printer;
+  Directories directories;
+  StructogramList program;
+  VectorFont font;
+  // Boxes and errors go to stderr; failure_seen decides the exit status.
+  StderrDialogs dialogs;
+  SmdContext context;
+
+  // 0, or 1 once an error was reported or a failure box shown.
+  int exit_status() const { return dialogs.failure_seen ? kExitError : kExitOk; }
+
+ private:
+  Dialogs* previous_dialogs_ = nullptr;
+};
+
+// Sets the editor's start state: every default, the directories (program
+// directory fallback), ERROR.MSG beside the program and one empty
+// structogram. TAVO.INI (start directory, program directory or --ini) and
+// the settings files of the start directory are read here once their
+// readers exist; the file's settings block then comes on top, the command's
+// flags last.
+ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
+
+// Loads the file as new, as the editor's load command does ("Neu").
+ErrorCode load_program_file(CliState& state, const std::string& file_name);
+
+// Loads the vector font `font_file_name` from the font directory, reporting
+// its errors; used for CHAR_FILE and --font.
+ErrorCode load_font_file(CliState& state, const std::string& font_file_name);
+
+}  // namespace tavo::cli

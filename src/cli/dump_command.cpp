@@ -1,0 +1,58 @@
+// tavo-cli dump FILE.SMD [--print-image] [--font FILE.CHR]
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_state.h"
+#include "cli/command.h"
+#include "cli/program_json.h"
+
+namespace tavo::cli {
+
+namespace {
+
+int run_dump(const Invocation& invocation) {
+  std::string file;
+  std::string font;
+  bool print_image = false;
+  const auto& args = invocation.args;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--print-image") {
+      print_image = true;
+    } else if (args[i] == "--font" && i + 1 < args.size()) {
+      font = args[++i];
+    } else if (args[i].starts_with("--") || !file.empty()) {
+      std::fprintf(stderr, "tavo-cli dump: unknown option %s\n", args[i].c_str());
+      return kExitUsage;
+    } else {
+      file = args[i];
+    }
+  }
+  if (file.empty()) {
+    std::fputs("usage: tavo-cli dump FILE.SMD [--print-image] [--font FILE.CHR]\n", stderr);
+    return kExitUsage;
+  }
+
+  CliState state;
+  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return kExitError;
+  }
+  load_program_file(state, file);
+  if (!font.empty()) {
+    // As the new CHAR_FILE: on failure the previous font stays named.
+    if (load_font_file(state, font) == kOk) state.settings.font_file_name = font;
+  }
+  if (print_image) state.settings.print_image_off = false;
+
+  const std::string text = program_to_json(state.program, state.settings, state.printer)
+                               .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  return state.exit_status();
+}
+
+const Registration registration{"dump", "FILE.SMD [--print-image] [--font FILE.CHR]", run_dump};
+
+}  // namespace
+
+}  // namespace tavo::cli
