@@ -38,17 +38,19 @@ inline void start_small_screen(Graphics& g, int width, int height, int colours =
 
 // Rows of the screen rectangle, one character a pixel: '.' for 0, else the
 // hex digit of the colour; rows joined by '|'.
-inline std::string picture(const Graphics& g, int x, int y, int w, int h) {
+inline std::string picture(const Framebuffer& fb, int x, int y, int w, int h) {
   std::string s;
   for (int r = 0; r < h; ++r) {
     if (r) s += '|';
     for (int c = 0; c < w; ++c) {
-      const int v = g.screen.get(x + c, y + r);
+      const int v = fb.get(x + c, y + r);
       s += v == 0 ? '.' : "0123456789ABCDEF"[v];
     }
   }
   return s;
 }
+
+inline std::string picture(const Graphics& g, int x, int y, int w, int h) { return picture(g.screen, x, y, w, h); }
 
 // Bounding box of the non-zero pixels: x1, y1, x2, y2 (x1 = -1 when none).
 struct Box {
