@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
+#include "platform/ports/printer_port.h"
+#include "temp_tree.h"
+
+namespace tavo {
+namespace {
+
+using testing::TempTree;
+
+class PrinterPortTest : public ::testing::Test {
+ protected:
+  void TearDown() override { reset_printer_ports({}); }
+  TempTree tree;
+};
+
+TEST_F(PrinterPortTest, BiosPortWritesToAFile) {
+  const std::string out = tree.host("lpt1.out").string();
+  reset_printer_ports({out, "", "", "", ""});
+  EXPECT_EQ(bios_printer_base(0), 0x378);
+  EXPECT_EQ(bios_printer_base(1), 0);
+  EXPECT_EQ(bios_printer_init(0), kPrinterSelected | kPrinterNotBusy);
+  for (char c : std::string("AB\x1A" "C")) EXPECT_EQ(bios_printer_write(0, static_cast<std::uint8_t>(c)), 0x90);
+  close_printer_ports();
+  EXPECT_EQ(tree.read("lpt1.out"), "AB\x1A" "C");  // the BIOS passes every byte
+}
+
+TEST_F(PrinterPortTest, UnmappedPortIsNotSelected) {
+  reset_printer_ports({});
+  EXPECT_EQ(bios_printer_status(1) & kPrinterSelected, 0);
+  EXPECT_EQ(bios_printer_init(3) & kPrinterSelected, 0);
+  DosHandle handle = -1;
+  ASSERT_EQ(dos_open("LPT2", DosOpenMode::kWrite, handle), kOk);
+  std::size_t count = 0;
+  EXPECT_EQ(dos_write(handle, "x", 1, count), kDosDriveNotReady);
+  dos_close(handle);
+}
+
+TEST_F(PrinterPortTest, SpoolerPipeGetsTheBytes) {
+  const std::string out = tree.host("spooled.out").string();
+  reset_printer_ports({"", "|cp /dev/stdin " + out, "", "", ""});
+  DosHandle handle = -1;
+  ASSERT_EQ(dos_open("LPT2", DosOpenMode::kWrite, handle), kOk);
+  std::uint16_t info = 0;
+  ASSERT_EQ(dos_get_device_info(handle, info), kOk);
+  ASSERT_EQ(dos_set_device_info(handle, (info | kDeviceRaw) & 0xFF), kOk);
+  std::size_t count = 0;
+  EXPECT_EQ(dos_write(handle, "ESC\x1A" "data", 8, count), kOk);
+  EXPECT_EQ(count, 8u);
+  dos_close(handle);
+  close_printer_ports();
+  EXPECT_EQ(tree.read("spooled.out"), "ESC\x1A" "data");
+}
+
+TEST_F(PrinterPortTest, CookedWriteStopsAtByte26AndRawModeStays) {
+  const std::string out = tree.host("prn.out").string();
+  reset_printer_ports({out, "", "", "", ""});
+  DosHandle prn = 4;  // the standard printer handle is PRN = LPT1
+  std::uint16_t info = 0;
+  ASSERT_EQ(dos_get_device_info(prn, info), kOk);
+  EXPECT_NE(info & kDeviceIsCharacter, 0);
+  EXPECT_EQ(info & kDeviceRaw, 0);
+  std::size_t count = 0;
+  EXPECT_EQ(dos_write(prn, "AB\x1A" "C", 4, count), kOk);
+  EXPECT_EQ(count, 2u);
+  ASSERT_EQ(dos_set_device_info(prn, (info | kDeviceRaw) & 0xFF), kOk);
+  // The raw mode belongs to the device: a later open of LPT1 is raw too.
+  DosHandle lpt1 = -1;
+  ASSERT_EQ(dos_open("C:\\ANY\\LPT1.PRN", DosOpenMode::kWrite, lpt1), kOk);
+  EXPECT_EQ(dos_write(lpt1, "D\x1A" "E", 3, count), kOk);
+  EXPECT_EQ(count, 3u);
+  dos_close(lpt1);
+  close_printer_ports();
+  EXPECT_EQ(tree.read("prn.out"), "ABD\x1A" "E");
+  // A file handle has no device bit and refuses IOCTL 4401h.
+  tree.file("f.txt", "");
+  DosHandle file = -1;
+  ASSERT_EQ(dos_open("D:\\F.TXT", DosOpenMode::kRead, file), kOk);
+  ASSERT_EQ(dos_get_device_info(file, info), kOk);
+  EXPECT_EQ(info & kDeviceIsCharacter, 0);
+  EXPECT_EQ(dos_set_device_info(file, kDeviceRaw), kDosInvalidFunction);
+  dos_close(file);
+}
+
+TEST_F(PrinterPortTest, MissingSpoolerFailsWithoutCrash) {
+  reset_printer_ports({"|/nonexistent/spooler -x", "", "", "", ""});
+  EXPECT_NE(bios_printer_init(0) & kPrinterTimeOut, 0);
+  EXPECT_EQ(parse_printer_target("|lp -o  raw").argv, (std::vector<std::string>{"lp", "-o", "raw"}));
+}
+
+}  // namespace
+}  // namespace tavo
