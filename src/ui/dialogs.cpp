@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "config/settings.h"
 #include "platform/cp437.h"
 
 namespace tavo {
+
+using namespace literals;
 
 namespace {
 
@@ -33,15 +36,48 @@ bool line_matches(std::string_view line, std::string_view key) {
   return after >= line.size() || line[after] < '0' || line[after] > '9';
 }
 
-}  // namespace
-
-void Dialogs::show_error(ErrorCode code, std::string_view description, std::string_view text) {
-  (void)code;
+std::string standard_error_text(std::string_view description, std::string_view text) {
   std::string box = "*********** FEHLER ***********||";
   box += description;
   box += '|';
   box += text;
-  message_box(5, box, 1, "    OK");
+  return box;
+}
+
+const Settings& current_settings() {
+  static const Settings defaults;
+  const Settings* s = dialogs().settings;
+  return s != nullptr ? *s : defaults;
+}
+
+void show_hint(int kind, std::string_view text) {
+  Dialogs& d = dialogs();
+  const Settings& s = current_settings();
+  if (!s.show_hints) {
+    if (s.hint_sound) d.play_sound(BoxSound::kDoubleBeep);
+    return;
+  }
+  if (s.hint_sound) d.request_sound(BoxSound::kDoubleBeep);
+  d.message_box(kind, text, 1, "    OK");
+}
+
+}  // namespace
+
+void Dialogs::show_error(ErrorCode code, std::string_view description, std::string_view text) {
+  (void)code;
+  show_error_box(standard_error_text(description, text));
+}
+
+InputLineResult Dialogs::input_line(const InputLineRequest& request) {
+  InputLineResult result;
+  result.text = request.initial;
+  result.aborted = true;
+  return result;
+}
+
+ErrorCode Dialogs::file_selector(FileSelection& selection) {
+  selection.aborted = true;
+  return kOk;
 }
 
 int StderrDialogs::message_box(int kind, std::string_view text, int default_button,
@@ -70,6 +106,7 @@ Dialogs* set_dialogs(Dialogs* d) {
 }
 
 void set_error_message_dir(std::string host_dir) { message_dir = std::move(host_dir); }
+const std::string& error_message_dir() { return message_dir; }
 
 std::string error_unit_description(ErrorCode code) {
   switch (code / 100) {
@@ -106,6 +143,62 @@ std::string error_text(ErrorCode code) {
     return first == std::string::npos ? std::string() : text.substr(first);
   }
   return "Unbekannter Fehler! Nr:>" + key + "<";
+}
+
+std::string error_box_text(ErrorCode code) {
+  std::string description = error_unit_description(code);
+  if (description.size() > 80) description.resize(80);
+  std::string text = error_text(code);
+  if (text.size() > 80) text.resize(80);
+  return standard_error_text(description, text);
+}
+
+void show_error_box(std::string_view text) {
+  Dialogs& d = dialogs();
+  if (current_settings().error_sound) d.request_sound(BoxSound::kDoubleBeep);
+  d.message_box(5, text, 1, "    OK");
+}
+
+void show_hint_box(std::string_view text) { show_hint(6, text); }
+
+void show_operator_error(std::string_view line1, std::string_view line2, std::string_view line3) {
+  std::string text(line1);
+  text += '|';
+  text += line2;
+  text += '|';
+  text += line3;
+  show_hint(8, text);
+}
+
+void no_operation_hint(std::string_view what) {
+  std::string text = "|Durch ";
+  text += what;
+  text += " ist|keine Operation mit diesem|Objekt möglich!"_cp437;
+  show_hint(6, text);
+  dialogs().skip_redraw = true;
+}
+
+void unsupported_hint(std::string_view text) {
+  std::string box = "||";
+  box += text;
+  box += "|von TAVO nicht unterstützt!"_cp437;
+  show_hint(6, box);
+  dialogs().skip_redraw = true;
+}
+
+std::string dos_error_text(ErrorCode code) {
+  std::string text = "  *********************|       DOS-Fehler|  *********************||";
+  text += error_text(code);
+  text += " !";
+  if (text.size() > 120) text.resize(120);
+  return text;
+}
+
+int dos_error_box(ErrorCode code, bool with_choices) {
+  const std::string text = dos_error_text(code);
+  if (with_choices) return dialogs().message_box(2, text, 2, " Abbruch|Wiederhole|Ignorieren");
+  dialogs().message_box(2, text, 1, "    OK");
+  return 0;
 }
 
 void report_error(ErrorCode code) {

@@ -3,12 +3,50 @@
 #include <string_view>
 
 #include "platform/error_code.h"
+#include "ui/input_line/line_editor.h"
 
 namespace tavo {
 
+struct Settings;
+
+// The sound a box plays once it is drawn.
+enum class BoxSound { kNone, kDoubleBeep, kAttention, kMelody };
+
+// What an input line is asked: position of the prompt, maximum length,
+// colours (foreground low nibble, background high nibble), prompt, initial
+// text and the allowed characters.
+struct InputLineRequest {
+  int x = 0;
+  int y = 0;
+  int max = 0;
+  int colours = 0x70;
+  std::string prompt;
+  std::string initial;
+  CharSet allowed;
+};
+
+struct InputLineResult {
+  std::string text;
+  bool screen_error = false;  // the screen could not be saved: nothing was shown
+  bool aborted = false;       // Escape
+};
+
+// What a file selector is asked and answers: directory, mask and file name
+// are updated as the user leaves them; `file_name` is the chosen full path.
+struct FileSelection {
+  std::string directory;
+  std::string mask;
+  std::string file_name;
+  std::string title;
+  int attributes = 63;
+  bool saving_mode = false;
+  bool aborted = false;
+};
+
 // The seam between logic and the screen: every question, message and error
-// box goes through the current Dialogs. The editor installs the graphical
-// boxes; tavo-cli and the tests install their own answering delegates.
+// box, input line and file selector goes through the current Dialogs. The
+// editor installs the graphical ones (ScreenDialogs); tavo-cli and the tests
+// install their own answering delegates.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -21,6 +59,30 @@ class Dialogs {
   // An error code with its unit description and ERROR.MSG text. The default
   // shows the standard error box through message_box.
   virtual void show_error(ErrorCode code, std::string_view description, std::string_view text);
+
+  // The sound the next box plays once it is drawn (the graphical boxes play
+  // it; others ignore it), and a sound on its own.
+  virtual void request_sound(BoxSound sound) { (void)sound; }
+  virtual void play_sound(BoxSound sound) { (void)sound; }
+
+  // A face without buttons that stays until the screen is redrawn
+  // ("Bitte warten..."); others show nothing.
+  virtual void draw_box_face(int kind, std::string_view text) {
+    (void)kind;
+    (void)text;
+  }
+
+  // The input line; the default answers as if Escape was pressed.
+  virtual InputLineResult input_line(const InputLineRequest& request);
+  // The file selector: 0, a DOS error code or 999; the default aborts.
+  virtual ErrorCode file_selector(FileSelection& selection);
+
+  // The settings the wrappers read (show_hints, hint_sound, error_sound);
+  // null: the editor's defaults.
+  const Settings* settings = nullptr;
+  // Set by the hints that drew over nothing the main loop must redraw; the
+  // main loop clears it.
+  bool skip_redraw = false;
 };
 
 // Writes each box as one line on stderr (parts joined by " / ", UTF-8) and
@@ -44,16 +106,41 @@ Dialogs* set_dialogs(Dialogs* d);
 inline int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) {
   return dialogs().message_box(kind, text, default_button, buttons);
 }
+inline InputLineResult input_line(const InputLineRequest& request) { return dialogs().input_line(request); }
+inline ErrorCode file_selector(FileSelection& selection) { return dialogs().file_selector(selection); }
+
+// The standard boxes, each with the single button "    OK":
+// an error (kind 5, double beep when error_sound), always shown;
+void show_error_box(std::string_view text);
+// hints (kind 6, or 8 for operator errors, double beep when hint_sound),
+// shown only while show_hints is on, else only the double beep when
+// hint_sound is on.
+void show_hint_box(std::string_view text);
+void show_operator_error(std::string_view line1, std::string_view line2, std::string_view line3);
+// "|Durch " + what + " ist|keine Operation mit diesem|Objekt möglich!"; the
+// main loop then does not redraw.
+void no_operation_hint(std::string_view what);
+// "||" + text + "|von TAVO nicht unterstützt!"; no redraw either.
+void unsupported_hint(std::string_view text);
 
 // The one way errors are reported: unit description and ERROR.MSG text to the
 // current dialogs. Always returns to the caller.
 void report_error(ErrorCode code);
 
+// The DOS error box (kind 2): with choices " Abbruch|Wiederhole|Ignorieren"
+// (default 2) and its answer 1, 2 or 3; without, "    OK".
+int dos_error_box(ErrorCode code, bool with_choices);
+// Its text: the DOS-Fehler banner, the ERROR.MSG text and " !", cut to 120.
+std::string dos_error_text(ErrorCode code);
+
 // The text of `code` from ERROR.MSG in the message directory (host path).
 std::string error_text(ErrorCode code);
 // The unit line of the error box ("Struk_U  - Datenbaum:|" ...).
 std::string error_unit_description(ErrorCode code);
+// The lines of the error box of `code`, "|" between them.
+std::string error_box_text(ErrorCode code);
 // Where ERROR.MSG is read from: the program directory, as a host path ending in '/'.
 void set_error_message_dir(std::string host_dir);
+const std::string& error_message_dir();
 
 }  // namespace tavo
