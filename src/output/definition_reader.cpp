@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "model/dos_text.h"
 #include "model/strings.h"
 #include "output/control_sequence.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_text_file.h"
 
 namespace tavo {
 
@@ -27,7 +27,7 @@ class LineSource {
   std::string next() {
     ++line_number_;
     std::string line;
-    if (!reader_.read_line(line, kMaxLineLength)) line.clear();
+    if (reader_.at_end() || reader_.read_line(line, kMaxLineLength) != kOk) line.clear();
     return line;
   }
 

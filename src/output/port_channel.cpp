@@ -1,0 +1,193 @@
+#include "output/port_channel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "output/port_status.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_file.h"
+#include "platform/ports/printer_port.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 128;
+
+// A port that opens itself: returns the status of one open attempt.
+class PortDevice : public PrintDevice {
+ public:
+  virtual ErrorCode try_open() = 0;
+};
+
+// INT 17h: one call of function 0 per byte, each status judged on its own.
+class BiosPort : public PortDevice {
+ public:
+  BiosPort(PrintChannel& channel, int port) : channel_(channel), port_(port) {}
+
+  ErrorCode try_open() override {
+    if (bios_printer_base(port_) == 0) return kPortNotSelected;
+    return evaluate_port_status(bios_printer_init(port_));
+  }
+
+  ErrorCode write(std::string_view bytes) override {
+    for (std::size_t start = 0; start < bytes.size(); start += kBufferSize) {
+      const std::string_view buffer = bytes.substr(start, kBufferSize);
+      for (std::size_t i = 0; i < buffer.size(); ++i) {
+        if (channel_.job_aborted) return kOk;   // the rest of the buffer is dropped
+        for (;;) {
+          const ErrorCode status =
+              evaluate_port_status(bios_printer_write(port_, static_cast<std::uint8_t>(buffer[i])));
+          if (status == kOk) break;
+          const PortAnswer answer = ask_port_error(channel_, status);
+          if (answer == PortAnswer::kRetry) continue;
+          break;
+        }
+      }
+    }
+    return kOk;
+  }
+
+ private:
+  PrintChannel& channel_;
+  int port_;
+};
+
+// A DOS printer device written as a file; its I/O error code is the status.
+class DosPort : public PortDevice {
+ public:
+  DosPort(PrintChannel& channel, std::string name) : channel_(channel), name_(std::move(name)) {}
+  ~DosPort() override { close(); }
+
+  ErrorCode try_open() override {
+    close();
+    const ErrorCode code = dos_open(name_, DosOpenMode::kWrite, handle_);
+    if (code != kOk) {
+      handle_ = -1;
+      return code;
+    }
+    // The channel's own handle is made raw as well, so that no byte 26 of a
+    // control sequence ends the output.
+    std::uint16_t info = 0;
+    if (dos_get_device_info(handle_, info) == kOk && (info & kDeviceIsCharacter) != 0) {
+      dos_set_device_info(handle_, static_cast<std::uint16_t>((info | kDeviceRaw) & 0xFF));
+    }
+    return kOk;
+  }
+
+  ErrorCode write(std::string_view bytes) override {
+    std::size_t pos = 0;
+    while (pos < bytes.size() && !channel_.job_aborted) {
+      const std::size_t size = std::min(kBufferSize, bytes.size() - pos);
+      std::size_t written = 0;
+      ErrorCode code = handle_ < 0 ? kDosFileNotOpen
+                                   : dos_write(handle_, bytes.data() + pos, size, written);
+      if (code == kOk && written < size) code = kDosDiskWriteError;
+      pos += written;
+      if (code == kOk) continue;
+      const PortAnswer answer = ask_port_error(channel_, code);
+      if (answer == PortAnswer::kIgnore) ++pos;   // the failing byte is skipped
+    }
+    return kOk;
+  }
+
+  void close() override {
+    if (handle_ >= 0) dos_close(handle_);
+    handle_ = -1;
+  }
+
+ private:
+  PrintChannel& channel_;
+  std::string name_;
+  DosHandle handle_ = -1;
+};
+
+// The disk file of a redirected job; errors go back to the caller.
+class DosFile : public PrintDevice {
+ public:
+  explicit DosFile(DosHandle handle) : handle_(handle) {}
+  ~DosFile() override { close(); }
+
+  ErrorCode write(std::string_view bytes) override {
+    if (handle_ < 0) return kDosFileNotOpen;
+    std::size_t written = 0;
+    const ErrorCode code = dos_write(handle_, bytes.data(), bytes.size(), written);
+    if (code != kOk) return code;
+    return written < bytes.size() ? kDosDiskWriteError : kOk;
+  }
+
+  void close() override {
+    if (handle_ >= 0) dos_close(handle_);
+    handle_ = -1;
+  }
+
+ private:
+  DosHandle handle_;
+};
+
+ErrorCode set_raw(bool on) {
+  ErrorCode last = kOk;
+  for (DosHandle handle : {4, 3}) {
+    std::uint16_t info = 0;
+    ErrorCode code = dos_get_device_info(handle, info);
+    if (code == kOk) {
+      info = on ? static_cast<std::uint16_t>(info | kDeviceRaw) : static_cast<std::uint16_t>(info & ~kDeviceRaw);
+      code = dos_set_device_info(handle, static_cast<std::uint16_t>(info & 0xFF));
+    }
+    if (code != kOk) last = code;
+  }
+  return last;
+}
+
+}  // namespace
+
+std::string port_device_name(std::uint8_t port_number) {
+  if (port_number >= 4) return "PRN";
+  return "LPT" + std::to_string(port_number + 1);
+}
+
+void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question) {
+  channel.job_aborted = false;
+  channel.byte_ignored = false;
+  channel.question = std::move(question);
+  if (channel.port) channel.port->close();
+  // The BIOS service knows only the ports 1 to 4.
+  if (bios_output) {
+    channel.port = std::make_unique<BiosPort>(channel, std::min<int>(port_number, 3));
+  } else {
+    channel.port = std::make_unique<DosPort>(channel, port_device_name(port_number));
+  }
+  channel.port_closed = true;
+}
+
+void open_print_output(PrintChannel& channel) {
+  auto* port = dynamic_cast<PortDevice*>(channel.port.get());
+  if (port == nullptr) return;
+  for (;;) {
+    const ErrorCode status = port->try_open();
+    if (status == kOk) break;
+    if (ask_port_error(channel, status) != PortAnswer::kRetry) break;
+  }
+  if (channel.job_aborted) return;
+  raw_mode_on();
+  channel.port_closed = false;
+}
+
+ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path) {
+  if (channel.redirected) return 6704;
+  DosHandle handle = -1;
+  if (dos_create(path, handle) != kOk) return 6703;
+  if (channel.port) channel.port->close();
+  channel.port_closed = true;
+  return open_redirection(channel, std::make_unique<DosFile>(handle));
+}
+
+void end_redirected_output(PrintChannel& channel) {
+  close_redirection(channel);
+  channel.port_closed = true;
+}
+
+ErrorCode raw_mode_on() { return set_raw(true); }
+ErrorCode raw_mode_off() { return set_raw(false); }
+
+}  // namespace tavo

@@ -1,0 +1,39 @@
+#pragma once
+// The print output on the printer port: through the BIOS printer service or
+// a DOS printer device, and the disk file of a redirected job.
+#include <cstdint>
+#include <string>
+
+#include "output/print_channel.h"
+#include "platform/error_code.h"
+
+namespace tavo {
+
+// Clears `job_aborted` and `byte_ignored`, stores the question and makes the
+// channel's port the BIOS service of port 0-3 (`bios_output`) or the DOS
+// device LPT1-LPT4 / PRN (4). The port is opened by open_print_output.
+void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question);
+
+// Opens the port set up last. BIOS: a port without base address is status
+// 151, else INT 17h initialise; DOS: the device open. A failure asks; after
+// "Wiederhole" the open is tried again, after "Abbruch" the job is aborted.
+// Then the printer handles are put into raw mode and the port counts as open.
+void open_print_output(PrintChannel& channel);
+
+// The DOS device name of a port number: "LPT1".."LPT4", "PRN".
+std::string port_device_name(std::uint8_t port_number);
+
+// The print output to a new disk file, for a redirected job: the port is
+// closed, the file created (6703 when it cannot be, 6704 while a redirection
+// is open). end_redirected_output closes the file and marks the port closed,
+// so the next job sets it up and opens it again.
+ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path);
+void end_redirected_output(PrintChannel& channel);
+
+// Raw mode of the DOS handles 4 (standard printer) and 3 (standard auxiliary
+// device): bit 5 of the device information set or cleared. Returns the last
+// IOCTL error (0 when both succeeded); a failure is otherwise ignored.
+ErrorCode raw_mode_on();
+ErrorCode raw_mode_off();
+
+}  // namespace tavo
