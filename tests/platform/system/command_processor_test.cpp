@@ -6,6 +6,7 @@
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_error.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/host_lookup.h"
 #include "temp_tree.h"
 
@@ -145,6 +146,17 @@ TEST_F(CommandProcessorTest, ExecReportsMissingProgram) {
   EXPECT_EQ(dos_exec("D:\\NOPE.COM", "/C REM", exit_code), kDosFileNotFound);
   unsetenv("COMSPEC");
   EXPECT_EQ(run_through_comspec("REM", exit_code), kDosFileNotFound);
+}
+
+TEST_F(CommandProcessorTest, ProgramPathAndPathSearch) {
+  const std::string own = program_path();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own.substr(own.rfind('\\') + 1), "TEST_PLATFORM_SYSTEM");
+  EXPECT_EQ(program_directory(), own.substr(0, own.rfind('\\') + 1));
+  const std::string bin = directory_part(dos_getenv("COMSPEC"));
+  const std::string found = dos_search_path("XCOPY.EXE", "D:\\NONE;" + bin.substr(0, bin.size() - 1));
+  EXPECT_EQ(found, bin + "XCOPY.EXE");
+  EXPECT_EQ(dos_search_path("XCOPY.EXE", "D:\\NONE"), "");
 }
 
 }  // namespace
