@@ -294,6 +294,13 @@ ErrorCode append_new_column(const SymbolDefaults& d, TreeNode* owner, ObjectKind
   made = nullptr;
   if (owner == nullptr) return kErrInsertNilNode;
   if (column_table_full(owner)) return kErrTooManyColumns;
+  // Right of the last column, so that an alternative's new column gets its
+  // branch label like every other.
+  if (owner->first_column != nullptr) {
+    TreeNode* last = owner->first_column;
+    while (last->next_column != nullptr) last = last->next_column;
+    return add_column_after(d, last, kind, made);
+  }
   TreeNode* symbol = nullptr;
   ErrorCode code = create_object(d, kind, symbol);
   if (code != kOk) return code;

@@ -17,7 +17,8 @@ ErrorCode init_object(const SymbolDefaults& defaults, TreeNode* node, ObjectKind
 // takes the placeholder's place.
 ErrorCode insert_new_before(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
 ErrorCode insert_new_after(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
-// A new symbol as a new last column of `owner`.
+// A new symbol as a new last column of `owner` (with its branch label in an
+// alternative).
 ErrorCode append_new_column(const SymbolDefaults& defaults, TreeNode* owner, ObjectKind kind, TreeNode*& made);
 // A new column right of the one headed by `head`; in an alternative it gets
 // its branch label first. `made` is the new column's head.
