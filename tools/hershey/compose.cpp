@@ -228,6 +228,13 @@ std::array<Glyph, 256> compose_cp437(const FontSource& src) {
       g = space;
       g.strokes.clear();
     }
+    // A few glyphs of the sets have no advance (the triplex J): they get
+    // their box with a little room on either side.
+    const Box b = bounds(g);
+    if (g.right <= g.left && !b.empty) {
+      g.left = b.min_x - 3;
+      g.right = b.max_x + 3;
+    }
   }
   return out;
 }

@@ -1,0 +1,99 @@
+// Horizontal, centred and turned text in SANS.CHR, compared pixel for pixel
+// with a reference image. TAVO_REGENERATE_GOLDEN=1 writes the reference anew;
+// a mismatch leaves the actual image and a diff beside the test binary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/cp437.h"
+#include "platform/graphics/png_image.h"
+#include "render/fonts/draw_text.h"
+#include "render/fonts/font_file.h"
+#include "render/fonts/text_size.h"
+
+namespace tavo {
+namespace {
+
+using namespace tavo::literals;
+
+// Rasterises the recorded lines (Bresenham, both end points set).
+void rasterise(const std::vector<RecordedLine>& lines, Framebuffer& fb, std::uint8_t colour) {
+  for (const RecordedLine& l : lines) {
+    int x = l.x1, y = l.y1;
+    const int dx = std::abs(l.x2 - x), sx = x < l.x2 ? 1 : -1;
+    const int dy = -std::abs(l.y2 - y), sy = y < l.y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+      fb.set(x, y, colour);
+      if (x == l.x2 && y == l.y2) break;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+  }
+}
+
+Framebuffer render_sample() {
+  VectorFont font;
+  EXPECT_EQ(read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR"), kOk);
+  Framebuffer fb;
+  fb.resize(320, 200, 15);
+  TextSizeState size;
+  size.tab_width = 2;
+  TextSizeSettings settings;
+  settings.print_image = true;
+  settings.text_factor = 0.5;
+  RecordingLineSink white, yellow, cyan;
+  set_text_size(size, font, settings, 1.0);
+  draw_text(size, font, white, 4, 20, "Schleife bis Maß erreicht"_cp437, {});
+  draw_text(size, font, white, 4, 20 + size.line_height, "Ärger: Öl, Übel, äöü"_cp437, {});
+  draw_text(size, font, white, 4, 20 + 2 * size.line_height, "a\tb\tc"_cp437, {});
+  set_text_size(size, font, settings, 0.6);
+  draw_text(size, font, yellow, 140, 110, "centred 11"_cp437, {false, true});
+  set_text_size(size, font, settings, 1.6);
+  draw_text(size, font, yellow, 4, 160, "Größe 1,6"_cp437, {});
+  set_text_size(size, font, settings, 1.0);
+  draw_text(size, font, cyan, 290, 20, "Gedreht: Größe"_cp437, {true, false});
+  rasterise(white.lines, fb, 15);
+  rasterise(yellow.lines, fb, 14);
+  rasterise(cyan.lines, fb, 11);
+  return fb;
+}
+
+TEST(GoldenText, HorizontalAndTurnedText) {
+  const Framebuffer actual = render_sample();
+  const std::string golden = std::string(TAVO_SOURCE_DIR) + "/tests/render/fonts/data/fonts_text.png";
+  const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
+  if (regenerate != nullptr && std::string(regenerate) == "1") {
+    ASSERT_EQ(write_png(actual, golden), kOk);
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  Framebuffer expected;
+  ASSERT_EQ(read_png(golden, expected), kOk) << golden << " (TAVO_REGENERATE_GOLDEN=1 makes it)";
+  ASSERT_EQ(expected.width, actual.width);
+  ASSERT_EQ(expected.height, actual.height);
+  if (expected.pixels != actual.pixels) {
+    Framebuffer diff;
+    diff.resize(actual.width, actual.height, 15);
+    int differing = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+      if (actual.pixels[i] != expected.pixels[i]) {
+        diff.pixels[i] = 12;
+        ++differing;
+      }
+    }
+    write_png(actual, "fonts_text.actual.png");
+    write_png(diff, "fonts_text.diff.png");
+    FAIL() << differing << " pixels differ; see fonts_text.actual.png and fonts_text.diff.png";
+  }
+}
+
+}  // namespace
+}  // namespace tavo
