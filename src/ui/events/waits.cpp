@@ -25,7 +25,9 @@ int bios_key_code(const BiosKey& key) {
 
 std::int32_t now_ticks(Ui& ui) { return static_cast<std::int32_t>(bios_ticks(ui.pc)); }
 
-int read_key_if_any(Ui& ui) { return bios_key_available(ui.pc) ? bios_key_code(bios_read_key(ui.pc)) : 0; }
+bool key_in_buffer(Ui& ui) { return ui.pc.bios.key_count > 0; }
+
+int read_key_if_any(Ui& ui) { return key_in_buffer(ui) ? bios_key_code(bios_read_key(ui.pc)) : 0; }
 
 int read_key_code(Ui& ui) { return bios_key_code(bios_read_key(ui.pc)); }
 
@@ -42,7 +44,7 @@ int wait_field(Ui& ui, const FieldTable& table, int mask, int state, std::int32_
   bool key_waiting = false;
   for (;;) {
     mouse_state(ui, buttons, x, y);
-    key_waiting = bios_key_available(ui.pc);
+    key_waiting = key_in_buffer(ui);
     if (key_waiting || buttons_match(buttons, mask, state)) break;
     if (!within(start, timeout, now_ticks(ui))) break;
   }

@@ -39,7 +39,11 @@ int wait_left_released(Ui& ui, const FieldTable& table, std::int32_t timeout = k
 int wait_right_released(Ui& ui, const FieldTable& table, std::int32_t timeout = kNoTimeLimit);
 int wait_all_released(Ui& ui, const FieldTable& table, std::int32_t timeout = kNoTimeLimit);
 
-// A key code when a key is waiting (it is read), else 0.
+// Whether the keyboard buffer holds a key. It looks at the buffer only: the
+// host's input comes in with every mouse state query, so a poll loop reads
+// the mouse and then the buffer, and takes one input step a round.
+bool key_in_buffer(Ui& ui);
+// A key code when the buffer holds a key (it is read), else 0.
 int read_key_if_any(Ui& ui);
 // Waits for a key and returns its code.
 int read_key_code(Ui& ui);
