@@ -1,10 +1,6 @@
 #include "render/fonts/font_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
+#include "platform/dos/dos_file.h"
 #include "render/fonts/font_block.h"
 #include "render/fonts/font_errors.h"
 
@@ -12,17 +8,17 @@ namespace tavo {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+// Closes the handle when the reader leaves.
+struct OpenFile {
+  DosHandle handle = -1;
+  ~OpenFile() {
+    if (handle >= 0) dos_close(handle);
+  }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Size of an open file, or -1.
-long file_size(std::FILE* f) {
-  if (std::fseek(f, 0, SEEK_END) != 0) return -1;
-  const long size = std::ftell(f);
-  if (std::fseek(f, 0, SEEK_SET) != 0) return -1;
-  return size;
+ErrorCode fail(VectorFont& font, ErrorCode code) {
+  unload_font(font);
+  return code;
 }
 
 }  // namespace
@@ -33,29 +29,21 @@ ErrorCode read_font_file(VectorFont& font, const std::string& path) {
   if (font.loaded && path.size() <= kMaxFontNameLength && path == font.file_name) return kOk;
   font.loaded = false;
 
-  std::error_code fs_error;
-  File file(std::filesystem::is_directory(path, fs_error) ? nullptr : std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    unload_font(font);
-    return kFontCannotOpen;
+  OpenFile file;
+  if (dos_open(path, DosOpenMode::kRead, file.handle) != kOk) {
+    file.handle = -1;
+    return fail(font, kFontCannotOpen);
   }
-  const long size = file_size(file.get());
-  if (size < 0) {
-    unload_font(font);
-    return kFontCannotOpen;
-  }
-  if (static_cast<unsigned long>(size) > kMaxFontFileBytes) {
-    unload_font(font);
-    return kFontTooLarge;
-  }
+  std::uint32_t size = 0;
+  if (dos_file_size(file.handle, size) != kOk) return fail(font, kFontCannotOpen);
+  if (size > kMaxFontFileBytes) return fail(font, kFontTooLarge);
   unload_font(font);
-  const auto bytes = static_cast<std::size_t>(size);
-  ErrorCode error = reserve_font_block(font, bytes);
+  const ErrorCode error = reserve_font_block(font, size);
   if (error != kOk) return error;
-  font.data.resize(bytes);
-  if (bytes > 0 && std::fread(font.data.data(), 1, bytes, file.get()) != bytes) {
-    unload_font(font);
-    return kFontCannotOpen;
+  font.data.resize(size);
+  std::size_t count = 0;
+  if (size > 0 && (dos_read(file.handle, font.data.data(), size, count) != kOk || count != size)) {
+    return fail(font, kFontCannotOpen);
   }
   return parse_font_block(font, path);
 }

@@ -7,7 +7,8 @@
 
 namespace tavo {
 
-// Reads the stroke font at `path` (a host path) into `font`. The font already
+// Reads the stroke font at `path` (a DOS path; a host path works as well)
+// into `font`. The font already
 // loaded from the same path is kept and 0 returned without reading. Otherwise
 // the loaded font is dropped first, so any failure leaves no font loaded:
 // 2002 the file cannot be opened or read, 2005 it is larger than 30000 bytes,

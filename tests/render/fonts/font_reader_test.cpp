@@ -167,19 +167,22 @@ TEST_F(FontFile, LoadVectorFontReportsKeepsSizeAndLaysOut) {
   EXPECT_DOUBLE_EQ(text_factor, 0.6);
 }
 
-TEST_F(FontFile, LongPathsNeverTakeTheShortCut) {
+TEST_F(FontFile, PathsAreDosPaths) {
+  write("sans.chr", build_chr(simple_font()));
+  VectorFont font;
+  EXPECT_EQ(read_font_file(font, (dir_ / "SANS.CHR").string()), kOk);  // names in any case
+  std::string dos = "C:" + (dir_ / "SANS.CHR").string();
+  for (char& c : dos) c = c == '/' ? '\\' : c;
+  EXPECT_EQ(read_font_file(font, dos), kOk);
+  EXPECT_EQ(font.file_name, dos);
+  // DOS paths end at 80 characters: a longer one is never cut to another file.
   const std::string deep = (dir_ / std::string(90, 'd')).string();
   std::filesystem::create_directories(deep);
-  const std::string path = deep + "/A.CHR";
-  std::ofstream(path, std::ios::binary) << "";
   const std::vector<std::uint8_t> bytes = build_chr(simple_font());
+  const std::string path = deep + "/A.CHR";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
-  VectorFont font;
-  ASSERT_EQ(read_font_file(font, path), kOk);
-  EXPECT_EQ(font.file_name.size(), kMaxFontNameLength);
-  std::ofstream(path, std::ios::binary) << "broken";
-  EXPECT_EQ(read_font_file(font, path), kFontNoMarker);
+  EXPECT_EQ(read_font_file(font, path), kFontCannotOpen);
 }
 
 }  // namespace
