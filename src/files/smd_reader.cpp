@@ -171,10 +171,12 @@ class StatementReader {
         for (int i = 0; i < 3 && symbol->first_column != head; ++i) delete_sequence(d, symbol->first_column, true);
       }
       ++read;
-      last_head = head;
       TreeNode* cursor = head;
       code = sequence(cursor, depth + 1);
       if (code != kOk) return code;
+      // The first statement may have taken the placeholder head's place.
+      last_head = symbol->first_column;
+      while (last_head->next_column != nullptr) last_head = last_head->next_column;
     }
     if (read == 0) {
       while (symbol->first_column != nullptr && symbol->first_column->next_column != nullptr) {
