@@ -60,32 +60,28 @@ class UiFixture : public ::testing::Test {
     close_graph(g);
   }
 
-  // Exact comparison with a reviewed PNG in the test data;
+  // Exact comparison of an area of `shown` (standard colours, as a PNG
+  // holds them) with a reviewed PNG in the test data;
   // TAVO_REGENERATE_GOLDEN=1 writes the references instead.
-  void expect_golden(const std::string& name) {
+  void expect_golden_area(const Framebuffer& shown, const std::string& name, int x, int y, int w, int h) {
+    Framebuffer area;
+    area.resize(w, h, 15);
+    for (int r = 0; r < h; ++r) {
+      for (int c = 0; c < w; ++c) area.set(c, r, shown.get(x + c, y + r));
+    }
     const std::string golden = std::string(TAVO_TEST_DATA_DIR) + "/" + name + ".png";
     const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
     if (regenerate != nullptr && std::string(regenerate) == "1") {
       std::filesystem::create_directories(TAVO_TEST_DATA_DIR);
-      ASSERT_EQ(write_png(g.screen, golden), 0);
+      ASSERT_EQ(write_png(area, golden), 0);
       return;
     }
     Framebuffer expected;
     ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-    ASSERT_EQ(expected.width, g.screen.width);
-    ASSERT_EQ(expected.height, g.screen.height);
-    int differing = 0;
-    for (int y = 0; y < g.screen.height; ++y) {
-      for (int x = 0; x < g.screen.width; ++x) {
-        const int shown = g.screen.max_colour == 1 ? (g.screen.get(x, y) ? 15 : 0) : g.screen.shown(x, y);
-        differing += expected.get(x, y) != shown;
-      }
-    }
-    if (differing != 0) {
-      std::filesystem::create_directories("golden_failures");
-      write_png(g.screen, "golden_failures/" + name + ".actual.png");
-    }
-    EXPECT_EQ(differing, 0) << name << " differs (see golden_failures/" << name << ".actual.png)";
+    if (expected.width == w && expected.height == h && expected.pixels == area.pixels) return;
+    std::filesystem::create_directories("golden_failures");
+    write_png(area, "golden_failures/" + name + ".actual.png");
+    ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
   }
 
   Graphics g;
