@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "config/directories.h"
+#include "config/printer_settings.h"
 #include "output/print_channel.h"
 #include "output/printer_state.h"
 #include "platform/cp437.h"
@@ -104,5 +106,20 @@ inline std::string bytes(std::initializer_list<int> values) {
   for (int v : values) s += static_cast<char>(v);
   return s;
 }
+
+}  // namespace tavo::testing
+
+namespace tavo::testing {
+
+// A printer definition of data/printers as the program reads it (CP437 with
+// CR LF), written into `dir` and loaded.
+bool load_data_printer(const std::string& name, const std::filesystem::path& dir, PrinterState& printer,
+                       PrinterSettings& settings, Directories& directories);
+
+// Runs a shell command; its exit status, with its output in `output`.
+int run_command(const std::string& command, std::string* output = nullptr);
+
+// The number of black pixels of a binary PBM (P4) file; -1 when it is none.
+long count_black_pbm(const std::filesystem::path& path);
 
 }  // namespace tavo::testing
