@@ -1,0 +1,39 @@
+#pragma once
+// The installer's text screen in a terminal through ncurses: CP437 shown as
+// Unicode, the attribute bytes as colour pairs (blinking off), BIOS keys.
+#include "console.h"
+
+namespace tavo::installer {
+
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole() = default;
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Takes over the terminal; false when there is none.
+  bool start();
+  bool has_colours() const { return colours_ >= 8; }
+
+  void show(const TextScreen& screen) override;
+  Key read_key() override;
+  void pause_ms(int milliseconds) override;
+  void after_program() override;
+
+  // Gives the terminal back and leaves the last screen on it as plain text,
+  // as the PC's screen stays after a program ends.
+  void finish(const TextScreen& screen);
+
+ private:
+  short pair_for(std::uint8_t attr, bool& bold);
+  bool started_ = false;
+  int colours_ = 0;
+  int pairs_ = 0;
+  TextScreen last_{};
+};
+
+// The terminal colour number of a PC colour (0-15): red and blue swap places.
+int terminal_colour(int pc_colour);
+
+}  // namespace tavo::installer
