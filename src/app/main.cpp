@@ -1,2 +1,3 @@
-// Replaced by the editor's start-up.
-int main() { return 0; }
+#include "app/tavo_start.h"
+
+int main(int argc, char** argv) { return tavo::run_tavo(argc, argv); }
