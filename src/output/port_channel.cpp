@@ -23,11 +23,12 @@ class PortDevice : public PrintDevice {
 // INT 17h: one call of function 0 per byte, each status judged on its own.
 class BiosPort : public PortDevice {
  public:
-  BiosPort(PrintChannel& channel, int port) : channel_(channel), port_(port) {}
+  BiosPort(PrintChannel& channel, int port, BiosPrinterService bios)
+      : channel_(channel), port_(port), bios_(bios) {}
 
   ErrorCode try_open() override {
-    if (bios_printer_base(port_) == 0) return kPortNotSelected;
-    return evaluate_port_status(bios_printer_init(port_));
+    if (bios_.base(port_) == 0) return kPortNotSelected;
+    return evaluate_port_status(bios_.init(port_));
   }
 
   ErrorCode write(std::string_view bytes) override {
@@ -37,7 +38,7 @@ class BiosPort : public PortDevice {
         if (channel_.job_aborted) return kOk;   // the rest of the buffer is dropped
         for (;;) {
           const ErrorCode status =
-              evaluate_port_status(bios_printer_write(port_, static_cast<std::uint8_t>(buffer[i])));
+              evaluate_port_status(bios_.write(port_, static_cast<std::uint8_t>(buffer[i])));
           if (status == kOk) break;
           const PortAnswer answer = ask_port_error(channel_, status);
           if (answer == PortAnswer::kRetry) continue;
@@ -51,6 +52,7 @@ class BiosPort : public PortDevice {
  private:
   PrintChannel& channel_;
   int port_;
+  BiosPrinterService bios_;
 };
 
 // A DOS printer device written as a file; its I/O error code is the status.
@@ -146,14 +148,19 @@ std::string port_device_name(std::uint8_t port_number) {
   return "LPT" + std::to_string(port_number + 1);
 }
 
-void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question) {
+BiosPrinterService platform_bios_printer() {
+  return {bios_printer_base, bios_printer_init, bios_printer_write};
+}
+
+void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question,
+                BiosPrinterService bios) {
   channel.job_aborted = false;
   channel.byte_ignored = false;
   channel.question = std::move(question);
   if (channel.port) channel.port->close();
   // The BIOS service knows only the ports 1 to 4.
   if (bios_output) {
-    channel.port = std::make_unique<BiosPort>(channel, std::min<int>(port_number, 3));
+    channel.port = std::make_unique<BiosPort>(channel, std::min<int>(port_number, 3), bios);
   } else {
     channel.port = std::make_unique<DosPort>(channel, port_device_name(port_number));
   }

@@ -9,10 +9,21 @@
 
 namespace tavo {
 
+// The BIOS printer service as the channel uses it: the base address word of
+// a port and INT 17h functions 1 (initialise) and 0 (print a byte), each
+// answering the status byte. By default the platform's ports.
+struct BiosPrinterService {
+  std::uint16_t (*base)(int port);
+  std::uint8_t (*init)(int port);
+  std::uint8_t (*write)(int port, std::uint8_t byte);
+};
+BiosPrinterService platform_bios_printer();
+
 // Clears `job_aborted` and `byte_ignored`, stores the question and makes the
 // channel's port the BIOS service of port 0-3 (`bios_output`) or the DOS
 // device LPT1-LPT4 / PRN (4). The port is opened by open_print_output.
-void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question);
+void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_number, PortQuestion question,
+                BiosPrinterService bios = platform_bios_printer());
 
 // Opens the port set up last. BIOS: a port without base address is status
 // 151, else INT 17h initialise; DOS: the device open. A failure asks; after
