@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "config/printer_settings.h"
 #include "output/print_channel.h"
+#include "output/printer_definition.h"
 
 namespace tavo {
 
@@ -140,6 +142,43 @@ TiffHeader tiff_header(std::uint32_t width, std::uint32_t height, std::uint16_t 
 
 ErrorCode write_tiff_header(PrintChannel& channel, const TiffHeader& header) {
   return send(channel, bytes_of(header), true);
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+ImageGeometry image_geometry(const PrinterDefinition& d, const PrinterSettings& settings, std::uint32_t width,
+                             std::uint32_t height, bool rotated) {
+  ImageGeometry g;
+  if (rotated) std::swap(width, height);
+  std::uint16_t horizontal = d.density_full_horizontal;
+  std::uint16_t vertical = d.density_full_vertical;
+  if (rotated) std::swap(horizontal, vertical);
+  g.width = width;
+  g.height = height;
+  g.horizontal_dpi = horizontal;
+  g.vertical_dpi = vertical;
+  if (settings.half_horizontal) {
+    g.width = (width + 1) / 2;
+    g.height = (height + 1) / 2;
+    std::uint16_t half_h = d.density_half_horizontal;
+    std::uint16_t half_v = d.density_half_vertical != 0 ? d.density_half_vertical
+                                                        : static_cast<std::uint16_t>(d.density_full_vertical / 2);
+    if (rotated) std::swap(half_h, half_v);
+    g.horizontal_dpi = half_h;
+    g.vertical_dpi = half_v;
+  }
+  return g;
+}
+
+ErrorCode write_image_header(PrintChannel& channel, const PrinterDefinition& d, const PrinterSettings& settings,
+                             std::uint32_t width, std::uint32_t height, bool rotated) {
+  const ImageGeometry g = image_geometry(d, settings, width, height, rotated);
+  if (d.printer_type == kTypePcx) {
+    return write_pcx_header(channel, pcx_header(g.width, g.height, g.horizontal_dpi, g.vertical_dpi));
+  }
+  return write_tiff_header(channel, tiff_header(g.width, g.height, g.horizontal_dpi, g.vertical_dpi));
 }
 
 }  // namespace tavo

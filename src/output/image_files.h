@@ -39,3 +39,28 @@ TiffHeader tiff_header(std::uint32_t width, std::uint32_t height, std::uint16_t 
 ErrorCode write_tiff_header(PrintChannel& channel, const TiffHeader& header);
 
 }  // namespace tavo
+
+namespace tavo {
+
+struct PrinterDefinition;
+struct PrinterSettings;
+
+// What the header of an image of W x H dots says. With half horizontal
+// density the rows carry 2 x 2 blocks, so the header describes the image of
+// half the width and height at the half densities; otherwise it has the full
+// densities. Width, height and resolutions are exchanged for a rotated image.
+struct ImageGeometry {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint16_t horizontal_dpi = 0;
+  std::uint16_t vertical_dpi = 0;
+};
+ImageGeometry image_geometry(const PrinterDefinition& definition, const PrinterSettings& settings,
+                             std::uint32_t width, std::uint32_t height, bool rotated);
+
+// The PCX or TIFF header of the active definition's type; the I/O result.
+ErrorCode write_image_header(PrintChannel& channel, const PrinterDefinition& definition,
+                             const PrinterSettings& settings, std::uint32_t width, std::uint32_t height,
+                             bool rotated);
+
+}  // namespace tavo

@@ -148,3 +148,33 @@ TEST_F(ImageConsumers, LibtiffReadsTheImage) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST(ImageFiles, HeaderGeometryFollowsTheRows) {
+  PrinterDefinition d;
+  d.printer_type = kTypePcx;
+  d.density_full_horizontal = 300;
+  d.density_full_vertical = 240;
+  d.density_half_horizontal = 150;
+  d.density_half_vertical = 120;
+  PrinterSettings settings;
+  ImageGeometry g = image_geometry(d, settings, 101, 51, false);
+  EXPECT_EQ(g.width, 101u);
+  EXPECT_EQ(g.height, 51u);
+  EXPECT_EQ(g.horizontal_dpi, 300);
+  EXPECT_EQ(g.vertical_dpi, 240);
+  g = image_geometry(d, settings, 101, 51, true);
+  EXPECT_EQ(g.width, 51u);
+  EXPECT_EQ(g.horizontal_dpi, 240);
+  settings.half_horizontal = true;
+  g = image_geometry(d, settings, 101, 51, false);
+  EXPECT_EQ(g.width, 51u);
+  EXPECT_EQ(g.height, 26u);
+  EXPECT_EQ(g.horizontal_dpi, 150);
+  EXPECT_EQ(g.vertical_dpi, 120);
+}
+
+}  // namespace
+}  // namespace tavo
