@@ -1,11 +1,9 @@
-// Measuring and drawing vector text with the generated SANS.CHR (looked up
-// beside the programs: <build>/bin, or TAVO_FONT=FILE.CHR).
+// Measuring and drawing vector text with the generated SANS.CHR from the
+// build's bin directory (or TAVO_FONT=FILE.CHR).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/cp437.h"
 #include "render/fonts/draw_text.h"
@@ -19,9 +17,7 @@ using namespace tavo::literals;
 
 std::string font_path() {
   if (const char* env = std::getenv("TAVO_FONT")) return env;
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (exe.parent_path().parent_path() / "bin" / "SANS.CHR").string();
+  return std::string(TAVO_BIN_DIR) + "/SANS.CHR";
 }
 
 VectorFont& sans() {
