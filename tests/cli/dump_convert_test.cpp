@@ -1,0 +1,152 @@
+// tavo-cli dump and convert, run as the real program.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("TAVOCLI" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  CliRun run(const std::string& args) const {
+    const std::string out = (dir_ / "stdout").string();
+    const std::string err = (dir_ / "stderr").string();
+    const std::string command =
+        "cd '" + dir_.string() + "' && '" TAVO_BIN_DIR "/tavo-cli' " + args + " >" + out + " 2>" + err;
+    CliRun r;
+    int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+  void put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string example() const { return TAVO_BIN_DIR "/BEISPIEL.SMD"; }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(CliTest, DumpShowsTheProgramAsJson) {
+  CliRun r = run("dump " + example());
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["program"], "Notenrechner");
+  ASSERT_EQ(j["settings"].size(), 16u);
+  EXPECT_EQ(j["settings"]["AUSDRUCKSVERGRÖßERUNG"], 4.0);
+  EXPECT_EQ(j["settings"]["PREVIEW"], false);
+  EXPECT_EQ(j["settings"]["NEUE SEITE"], false);
+  EXPECT_EQ(j["settings"]["ANPASSUNG"], "NIE");
+  ASSERT_EQ(j["structograms"].size(), 2u);
+  const auto& root = j["structograms"][0];
+  EXPECT_EQ(root["kind"], 1);
+  EXPECT_EQ(root["name"], "Notenrechner");
+  ASSERT_EQ(root["columns"].size(), 1u);
+  const auto& body = root["columns"][0];
+  EXPECT_EQ(body[1]["text"][0], "Schülerdaten einlesen");
+  EXPECT_EQ(body[2]["kind"], 8);
+  EXPECT_EQ(body[2]["columns"].size(), 2u);
+  EXPECT_EQ(body[2]["columns"][1][0]["kind"], 11);
+  EXPECT_FALSE(body[0].contains("columns"));
+  EXPECT_EQ(j["structograms"][1]["params"][0], "VAR Liste");
+  // Every kind of symbol is in the example.
+  std::set<int> kinds;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+    kinds.insert(o["kind"].get<int>());
+    if (o.contains("columns")) {
+      for (const auto& c : o["columns"]) {
+        for (const auto& s : c) walk(s);
+      }
+    }
+  };
+  for (const auto& s : j["structograms"]) walk(s);
+  EXPECT_EQ(kinds.size(), 13u);
+}
+
+TEST_F(CliTest, DumpOptionsAndUsage) {
+  CliRun r = run("dump " + example() + " --print-image --font GOTH.CHR");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["settings"]["PREVIEW"], true);
+  EXPECT_EQ(j["settings"]["CHAR_FILE"], "GOTH.CHR");
+  EXPECT_EQ(run("dump " + example() + " --nonsense").status, 2);
+  EXPECT_EQ(run("dump").status, 2);
+}
+
+TEST_F(CliTest, ConvertGivesTheSameBytesBack) {
+  CliRun r = run("convert " + example() + " OUT.SMD");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(dir_ / "OUT.SMD"), slurp(example()));
+  // Overwriting answers the question with its default and keeps a backup.
+  r = run("convert OUT.SMD OUT.SMD");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, " / Das File »OUT.SMD« / existiert schon! /  / Wollen Sie es überschreiben?\n");
+  EXPECT_EQ(slurp(dir_ / "OUT.BAK"), slurp(example()));
+  EXPECT_EQ(slurp(dir_ / "OUT.SMD"), slurp(example()));
+}
+
+TEST_F(CliTest, ConvertOneStructogram) {
+  CliRun r = run("convert " + example() + " ONE.SMD --active Einlesen");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string one = slurp(dir_ / "ONE.SMD");
+  EXPECT_EQ(one.substr(0, 24), "\r\n\r\nPROCEDURE Einlesen\r\n");
+  EXPECT_EQ(one.find("PROGRAM"), std::string::npos);
+  EXPECT_EQ(run("convert " + example() + " TWO.SMD --active Keiner").status, 2);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TWO.SMD"));
+}
+
+TEST_F(CliTest, ErrorsGiveStatusOneAndDumpStillPrints) {
+  CliRun r = run("convert FEHLT.SMD OUT.SMD");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("/ Ein File unter dem Namen / »FEHLT.SMD« / existiert nicht!\n"), std::string::npos);
+
+  put("BAD.SMD", "PROCEDURE Teil\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nATTR_END\r\n"
+                 "KAPUTT\r\n");
+  r = run("dump BAD.SMD");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("error 1285: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Inhalt der aktuellen Zeile: /  / Zeile:PROCEDURE Teil - Inhalt: / \n"), std::string::npos)
+      << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["structograms"].size(), 1u);
+  EXPECT_EQ(j["structograms"][0]["name"], "Teil");
+  EXPECT_EQ(j["structograms"][0]["columns"][0][0]["kind"], 2);
+}
+
+TEST_F(CliTest, ASmallHeapIsAnErrorNotACrash) {
+  CliRun r = run("--heap 6000 dump " + example());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("error 1421: "), std::string::npos) << r.err;
+  EXPECT_NO_THROW(nlohmann::json::parse(r.out));
+}
+
+}  // namespace
