@@ -142,7 +142,7 @@ TEST_P(BoxPictureTest, EveryKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, BoxPictureTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Mono" : "Colour"; });
+                         [](const auto& param_info) { return param_info.param ? "Mono" : "Colour"; });
 
 }  // namespace
 }  // namespace tavo
