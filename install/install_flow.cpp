@@ -14,6 +14,7 @@ using namespace tavo::literals;
 
 namespace {
 
+constexpr int kLharcNothingMatched = 1;
 constexpr const char* kAbort = "Abbruch der Installation!";
 constexpr const char* kPleaseWait = "Dateien werden kopiert - Bitte warten!";
 
@@ -148,7 +149,10 @@ int unpack_archives(Ui& ui, InstallerHost& host, const InstallState& state) {
   };
   please_wait(ui);
   for (const char* command : kArchives) {
-    if (const int error = run_command(ui, host, state, command); error != 0) return installer_dos_error(ui, 3, error);
+    const int error = run_command(ui, host, state, command);
+    // Errorlevel 1 is LHARC's "no member matched": an archive without files
+    // leaves nothing to unpack, which is no failure of the installation.
+    if (error != 0 && error != kLharcNothingMatched) return installer_dos_error(ui, 3, error);
   }
   return -1;
 }
