@@ -11,6 +11,7 @@
 
 #include "files/smd_reader.h"
 #include "files/smd_writer.h"
+#include "model/tree_3d.h"
 #include "platform/heap_budget.h"
 #include "ui/dialogs.h"
 
@@ -51,8 +52,9 @@ void fill(const SymbolDefaults& d, TreeNode* cursor, int depth, int& budget) {
     --budget;
     set_single_line("Anweisung " + std::to_string(budget) + " mit etwas Text", made->object->text);
     cursor = made;
-    for (TreeNode* column = made->first_column; column != nullptr; column = column->next_column) {
-      TreeNode* at = column;
+    // By index: filling a column may replace its placeholder head.
+    for (int c = 0; c < column_count(made); ++c) {
+      TreeNode* at = nth_column(made, c);
       if (is_branch_label(at->kind())) at = at->next;
       fill(d, at, depth + 1, budget);
     }

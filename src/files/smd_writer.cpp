@@ -1,5 +1,6 @@
 #include "files/smd_writer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "files/smd_errors.h"
@@ -16,7 +17,12 @@ namespace {
 // A line as the format can carry it: CR, LF and the end-of-file character
 // would split the line or end the file, so they become blanks.
 void append_safe(std::string& out, std::string_view text) {
-  for (char c : text) out += (c == '\r' || c == '\n' || c == 26) ? ' ' : c;
+  const std::size_t start = out.size();
+  out += text;
+  for (std::size_t i = start; i < out.size(); ++i) {
+    const char c = out[i];
+    if (c == '\r' || c == '\n' || c == 26) out[i] = ' ';
+  }
 }
 
 class LineWriter {
@@ -39,11 +45,15 @@ class LineWriter {
     out_.write_line(line_);
   }
 
+  // Most reals of a file are the same few factors: the last one is kept.
   void real(std::string_view k, double v) {
     out_.write_line(k);
-    line_.clear();
-    append_real_scientific(line_, v);
-    out_.write_line(line_);
+    if (real_text_.empty() || v != last_real_ || std::signbit(v) != std::signbit(last_real_)) {
+      real_text_.clear();
+      append_real_scientific(real_text_, v);
+      last_real_ = v;
+    }
+    out_.write_line(real_text_);
   }
 
   // A text list between its keyword and TEXTEND. A line that reads as the
@@ -63,6 +73,8 @@ class LineWriter {
  private:
   DosTextWriter& out_;
   std::string line_;
+  std::string real_text_;
+  double last_real_ = 0.0;
 };
 
 std::string_view statement_keyword(ObjectKind kind) {
