@@ -12,7 +12,7 @@ namespace tavo {
 namespace {
 
 // The window is repainted at most this often while the program keeps polling.
-constexpr std::int64_t kPresentIntervalMs = 5;
+constexpr std::int64_t kPresentIntervalMs = 20;
 
 std::string env(const char* name) {
   const char* v = std::getenv(name);

@@ -18,7 +18,7 @@ namespace {
 // A poll that finds nothing waits this long for the host: briefly just after
 // input (a program that polls for time stays fluid), longer when idle.
 constexpr int kBusyWaitMs = 1;
-constexpr int kIdleWaitMs = 10;
+constexpr int kIdleWaitMs = 20;
 constexpr Uint32 kBusyPeriodMs = 250;
 
 class SdlPresenter : public Presenter {
@@ -103,7 +103,7 @@ class SdlPresenter : public Presenter {
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
     const int scale =
-        std::max(1, std::min((usable.w - 16) / picture_.width, (usable.h - 48) / picture_.height));
+        std::max(1, std::min(usable.w / picture_.width, (usable.h - 48) / picture_.height));
     SDL_SetWindowSize(window_, picture_.width * scale, picture_.height * scale);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window_);

@@ -1,0 +1,170 @@
+// The SDL window under Xvfb, driven with xdotool like a user would.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "platform/graphics/png_image.h"
+#include "run_program.h"
+
+namespace tavo::e2e {
+namespace {
+
+std::string find_program(const std::string& name) {
+  std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin");
+  std::string dir;
+  while (std::getline(path, dir, ':'))
+    if (access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  return {};
+}
+
+struct Image {
+  int width = 0, height = 0;
+  std::string rgb;
+  std::uint32_t at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[i]) << 16 |
+                                      static_cast<unsigned char>(rgb[i + 1]) << 8 |
+                                      static_cast<unsigned char>(rgb[i + 2]));
+  }
+};
+
+// A binary PPM (P6, maxval 255) as xwdtopnm writes it.
+bool parse_ppm(const std::string& data, Image& out) {
+  std::size_t pos = 0;
+  std::vector<int> numbers;
+  if (data.compare(0, 2, "P6") != 0) return false;
+  pos = 2;
+  while (numbers.size() < 3 && pos < data.size()) {
+    if (data[pos] == '#') {
+      while (pos < data.size() && data[pos] != '\n') ++pos;
+    } else if (std::isdigit(static_cast<unsigned char>(data[pos]))) {
+      int n = 0;
+      while (pos < data.size() && std::isdigit(static_cast<unsigned char>(data[pos]))) n = n * 10 + (data[pos++] - '0');
+      numbers.push_back(n);
+      continue;
+    }
+    ++pos;
+  }
+  if (numbers.size() != 3 || numbers[2] != 255) return false;
+  ++pos;  // the one blank after the maximum value
+  out.width = numbers[0];
+  out.height = numbers[1];
+  out.rgb = data.substr(pos);
+  return out.rgb.size() >= static_cast<std::size_t>(out.width) * out.height * 3;
+}
+
+class XvfbWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    fbdir = fresh_dir("tavo_e2e_xvfb");
+    for (display = 90 + getpid() % 50; display < 400; ++display)
+      if (!std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) break;
+    Launch l;
+    l.args = {xvfb, ":" + std::to_string(display), "-screen", "0", "1280x1024x24", "-fbdir", fbdir, "-nolisten", "tcp"};
+    xvfb_pid = start_program(l, fbdir + "/xvfb.log");
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(std::filesystem::exists(socket)) << read_file(fbdir + "/xvfb.log");
+  }
+  void TearDown() override {
+    if (tavo_pid > 0) wait_program(tavo_pid, 0.1);
+    if (xvfb_pid > 0) {
+      kill(xvfb_pid, SIGTERM);
+      wait_program(xvfb_pid, 10);
+    }
+  }
+  Finished x(std::vector<std::string> args) {
+    Launch l;
+    l.args = std::move(args);
+    l.env = {"DISPLAY=:" + std::to_string(display)};
+    return run_program(l, 15);
+  }
+  bool screenshot(Image& out) {
+    const Finished f = x({find_program("sh"), "-c", "xwdtopnm " + fbdir + "/Xvfb_screen0 2>/dev/null"});
+    return f.status == 0 && parse_ppm(f.output, out);
+  }
+
+  std::string fbdir;
+  int display = 0;
+  pid_t xvfb_pid = -1;
+  pid_t tavo_pid = -1;
+};
+
+TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
+  Framebuffer expected;
+  ASSERT_EQ(read_png(std::string(TAVO_TEST_DATA_DIR) + "/first_screen_vga.png", expected), kOk);
+
+  Launch l;
+  l.args = {tavo_binary()};
+  l.env = {"DISPLAY=:" + std::to_string(display), "TAVO_VIDEO=sdl"};
+  l.unset = {"TAVO_SCRIPT", "SDL_VIDEODRIVER"};
+  const std::string out = fbdir + "/tavo.log";
+  tavo_pid = start_program(l, out);
+
+  const Finished search = x({find_program("xdotool"), "search", "--sync", "--name", "^TAVO"});
+  ASSERT_EQ(search.status, 0) << read_file(out);
+  const std::string window = search.output.substr(0, search.output.find('\n'));
+  const Finished geometry = x({find_program("xdotool"), "getwindowgeometry", "--shell", window});
+  ASSERT_EQ(geometry.status, 0);
+  int wx = 0, wy = 0, ww = 0, wh = 0;
+  std::istringstream lines(geometry.output);
+  for (std::string line; std::getline(lines, line);) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") wx = value;
+    if (key == "Y") wy = value;
+    if (key == "WIDTH") ww = value;
+    if (key == "HEIGHT") wh = value;
+  }
+  // The largest integer scale that fits the desktop, nearest neighbour.
+  ASSERT_EQ(ww % 640, 0) << ww;
+  const int k = ww / 640;
+  EXPECT_EQ(k, 2);
+  EXPECT_EQ(wh, 480 * k);
+
+  const std::string xdotool = find_program("xdotool");
+  ASSERT_EQ(x({xdotool, "mousemove", "--window", window, std::to_string(300 * k), std::to_string(200 * k)}).status, 0);
+  ASSERT_EQ(x({xdotool, "click", "1"}).status, 0);
+
+  // The window shows the framebuffer with the cursor where the pointer is.
+  int wrong = -1;
+  std::string first_wrong;
+  for (int attempt = 0; attempt < 60 && wrong != 0; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Image shot;
+    if (!screenshot(shot) || shot.width < wx + ww || shot.height < wy + wh) continue;
+    wrong = 0;
+    first_wrong.clear();
+    for (int y = 0; y < 480; ++y)
+      for (int xx = 0; xx < 640; ++xx) {
+        const std::uint32_t want = ega_colour_rgb(expected.get(xx, y));
+        const std::uint32_t got = shot.at(wx + xx * k, wy + y * k);
+        const std::uint32_t got_corner = shot.at(wx + xx * k + k - 1, wy + y * k + k - 1);
+        if (got == want && got_corner == want) continue;
+        if (wrong++ == 0) {
+          std::ostringstream m;
+          m << "first difference at " << xx << "," << y << ": " << std::hex << got << " " << got_corner << " for " << want;
+          first_wrong = m.str();
+        }
+      }
+  }
+  EXPECT_EQ(wrong, 0) << first_wrong;
+
+  ASSERT_EQ(x({xdotool, "key", "alt+x"}).status, 0);
+  EXPECT_EQ(wait_program(tavo_pid, 10), 0) << read_file(out);
+  tavo_pid = -1;
+}
+
+}  // namespace
+}  // namespace tavo::e2e
