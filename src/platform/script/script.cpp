@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -156,6 +157,14 @@ bool load_script(const std::string& path, Script& out, std::string& error) {
   if (!parse_script(text.str(), out, error)) {
     error = path + ": " + error;
     return false;
+  }
+  // Shots are relative to the start directory, whatever the program changes later.
+  for (ScriptCommand& c : out.commands) {
+    std::error_code ec;
+    if (c.op == ScriptOp::kShot) {
+      const std::filesystem::path absolute = std::filesystem::absolute(c.text, ec);
+      if (!ec) c.text = absolute.string();
+    }
   }
   return true;
 }
