@@ -64,6 +64,7 @@ int check_environment(Ui& ui, InstallerHost& host, InstallState& state) {
     if (choice == 2) {
       clear_work_area(ui);
       write_lines(ui, 3, 10, xcopy_help_lines());
+      ui.show();
     }
     return kExitNoXcopy;
   }
@@ -74,6 +75,7 @@ int check_environment(Ui& ui, InstallerHost& host, InstallState& state) {
     if (choice == 2) {
       clear_work_area(ui);
       write_lines(ui, 3, 10, comspec_help_lines());
+      ui.show();
     }
     return kExitNoComspec;
   }
@@ -117,11 +119,13 @@ int copy_distribution(Ui& ui, InstallerHost& host, InstallState& state) {
   please_wait(ui);
   const std::string command = xcopy_command(state.source_dir, state.target_dir);
   if (const int error = run_command(ui, host, state, command); error != 0) return installer_dos_error(ui, 1, error);
-  while (!second_disk_present(host, state)) {
+  bool present = second_disk_present(host, state);
+  while (!present) {
     if (installer_box(ui, 2, "||Bitte legen Sie die 2. Diskette|in das Laufwerk!|", 1, "   OK| ABBRUCH") == 2) {
       return abort_installation(ui);
     }
-    if (second_disk_present(host, state)) {
+    present = second_disk_present(host, state);
+    if (present) {
       please_wait(ui);
       if (const int error = run_command(ui, host, state, command); error != 0) return installer_dos_error(ui, 2, error);
     }
