@@ -123,6 +123,11 @@ class StatementReader {
     else if (pair == "PA") kind = ObjectKind::Parallel;
     else return kErrSmdUnknownStatement;
 
+    // A column whose label line is missing: the statement still takes the
+    // placeholder's place below the label, so no stray Undefined is left.
+    if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
+      cursor = cursor->next;
+    }
     TreeNode* symbol = nullptr;
     ErrorCode code = insert_new_after(defaults_of(context_), cursor, kind, symbol);
     if (code != kOk) return code;
