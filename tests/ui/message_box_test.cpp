@@ -125,7 +125,7 @@ TEST_P(BoxPictureTest, EveryKind) {
   } else {
     start_screen();
   }
-  const std::string shot = ::testing::TempDir() + "ui_box_shot.png";
+  const std::string shot = ::testing::TempDir() + (mono ? "ui_box_shot_mono.png" : "ui_box_shot_colour.png");
   const char* buttons[] = {"    OK", "    Ja|   Nein", " Abbruch|Wiederhole|Ignorieren"};
   for (int kind = 0; kind <= 12; ++kind) {
     clear_device(g);
