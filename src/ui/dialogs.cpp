@@ -91,7 +91,7 @@ int StderrDialogs::message_box(int kind, std::string_view text, int default_butt
 void StderrDialogs::show_error(ErrorCode code, std::string_view description, std::string_view text) {
   (void)description;
   failure_seen = true;
-  std::fprintf(stderr, "error %d: %s\n", static_cast<int>(code), cp437_to_utf8(text).c_str());
+  std::fprintf(stderr, "error %d: %s\n", static_cast<int>(code), one_line(text).c_str());
 }
 
 Dialogs& dialogs() {
