@@ -1,5 +1,6 @@
 #include "files/source/source_generation.h"
 
+#include "files/smd_errors.h"
 #include "files/smd_open.h"
 #include "files/source/output_line.h"
 #include "files/source/template_expansion.h"
@@ -73,6 +74,7 @@ ErrorCode generate_all_lines(const SourceJob& job, LineSink& sink, bool only_sel
 }
 
 ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, LineSink& sink) {
+  if (root == nullptr) return kErrSmdNilSymbol;
   GenerationState state = start_state(job, sink);
   return expand_symbol(state, root);
 }
