@@ -1,0 +1,123 @@
+#include "config/ini_file.h"
+
+#include "model/strings.h"
+#include "platform/dos/dos_text_file.h"
+
+namespace tavo {
+
+namespace {
+
+// The value after the line's first colon, exactly as written.
+std::string_view value_of(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  return colon == std::string_view::npos ? std::string_view{} : line.substr(colon + 1);
+}
+
+// A directory value as a full DOS path in capitals with a trailing backslash.
+// A path that would not fit the 80 characters leaves the setting alone.
+void set_directory(std::string& dir, std::string_view value, const CurrentDirectories& current) {
+  std::string full = expand_path(value, current);
+  if (full.empty() || full.back() != '\\') full += '\\';
+  if (full.size() <= kMaxDirectoryLength) dir = full;
+}
+
+bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
+
+}  // namespace
+
+bool parse_int16(std::string_view text, std::int16_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i >= text.size()) return false;
+  long number = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return false;
+    number = number * base + digit;
+    if (number > 32768) return false;
+  }
+  if (negative) number = -number;
+  if (number > 32767 || number < -32768) return false;
+  value = static_cast<std::int16_t>(number);
+  return true;
+}
+
+bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Directories& dirs,
+                    DriverSettings& driver) {
+  const std::string upper = upper_case(line);
+  const std::string_view value = value_of(line);
+  if (contains(upper, "DRIVERS")) set_directory(dirs.drivers_dir, value, current);
+  if (contains(upper, "FONTS")) set_directory(dirs.fonts_dir, value, current);
+  if (contains(upper, "PRINTERS")) set_directory(dirs.printers_dir, value, current);
+  if (contains(upper, "OUTPUTS")) set_directory(dirs.outputs_dir, value, current);
+  if (contains(upper, "SSD_OUT")) set_directory(dirs.ssd_out_dir, value, current);
+  else if (contains(upper, "SSD")) set_directory(dirs.ssd_dir, value, current);
+  if (contains(upper, "SMD")) {
+    set_directory(dirs.smd_dir, value, current);
+    dirs.smd_current_dir = dirs.smd_dir;
+  }
+  if (contains(upper, "EXTBGI")) driver.ext_bgi_name = std::string(cut(value, kMaxExtBgiNameLength));
+  if (contains(upper, "EXTMODE")) return parse_int16(value, driver.ext_mode);
+  return true;
+}
+
+IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current) {
+  IniReadResult result;
+  DosTextReader in;
+  result.path = dirs.start_dir + kIniFileName;
+  if (in.open(result.path) != kOk) {
+    result.path = dirs.program_dir + kIniFileName;
+    if (in.open(result.path) != kOk) {
+      set_all_directories(dirs, dirs.program_dir);
+      result.path.clear();
+      return result;
+    }
+  }
+  result.found = true;
+  for (std::string* dir : {&dirs.drivers_dir, &dirs.fonts_dir, &dirs.printers_dir, &dirs.outputs_dir,
+                           &dirs.smd_dir, &dirs.smd_current_dir, &dirs.ssd_dir, &dirs.ssd_out_dir}) {
+    *dir = "\\";
+  }
+  std::string line;
+  while (!in.at_end()) {
+    if (in.read_line(line, 255) != kOk) break;
+    if (!apply_ini_line(line, current, dirs, driver)) {
+      result.bad_ext_mode = true;
+      break;
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver) {
+  std::vector<std::string> lines = {
+      "DRIVERS  :" + dirs.drivers_dir, "FONTS    :" + dirs.fonts_dir, "PRINTERS :" + dirs.printers_dir,
+      "OUTPUTS  :" + dirs.outputs_dir, "SMD      :" + dirs.smd_dir,   "SSD      :" + dirs.ssd_dir,
+      "SSD_OUT  :" + dirs.ssd_out_dir,
+  };
+  if (!driver.ext_bgi_name.empty()) {
+    lines.push_back("EXTBGI   :" + driver.ext_bgi_name);
+    lines.push_back("EXTMODE  :" + std::to_string(driver.ext_mode));
+  }
+  return lines;
+}
+
+ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver) {
+  DosTextWriter out;
+  if (const ErrorCode e = out.create(dirs.start_dir + kIniFileName); e != kOk) return e;
+  for (const std::string& line : ini_file_lines(dirs, driver)) out.write_line(line);
+  return out.close();
+}
+
+}  // namespace tavo

@@ -1,0 +1,43 @@
+#pragma once
+// TAVO.INI: the directory settings and the additional graphics driver.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/directories.h"
+#include "platform/dos/dos_path.h"
+#include "platform/error_code.h"
+
+namespace tavo {
+
+inline constexpr const char* kIniFileName = "TAVO.INI";
+inline constexpr std::size_t kMaxExtBgiNameLength = 12;
+
+struct IniReadResult {
+  bool found = false;         // a TAVO.INI was opened
+  std::string path;           // the one that was read
+  bool bad_ext_mode = false;  // EXTMODE held no integer: the start ends with 996
+};
+
+// One line of the file applied to the settings (keys anywhere in the upper-cased
+// line, in the fixed order, values after the first colon). False when the line
+// holds EXTMODE with a value that is no 16-bit integer.
+bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Directories& dirs,
+                    DriverSettings& driver);
+
+// Reads start_dir + TAVO.INI, else program_dir + TAVO.INI. Without either,
+// every directory becomes program_dir. Directories the file does not name
+// stay "\". Reading stops at a bad EXTMODE value.
+IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current);
+
+// The lines write_ini_file writes, without line ends.
+std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver);
+
+// Creates start_dir + TAVO.INI anew; 0 or the DOS error (the caller reports it).
+ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver);
+
+// Turbo Pascal's Val for a 16-bit integer: leading blanks, a sign, decimal
+// digits or "$" and hex digits, nothing after them.
+bool parse_int16(std::string_view text, std::int16_t& value);
+
+}  // namespace tavo
