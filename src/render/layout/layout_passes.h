@@ -1,0 +1,31 @@
+#pragma once
+// The four passes of the layout, each over one symbol with everything below
+// it (`..._pass`) or over a chain of symbols (`..._sequence`):
+//   1 size_pass     minimum sizes, bottom-up (with `remeasure`, texts first)
+//   2 widen_pass    widths and child areas, top-down
+//   3 height_pass   heights again, bottom-up (headers grow with their width)
+//   4 place_pass    final heights and offsets, top-down
+// They walk the tree without recursion and allocate nothing. Each returns
+// the first error it met (16xx) and never stops at one.
+#include "model/tree_node.h"
+#include "render/layout/layout_context.h"
+
+namespace tavo {
+
+ErrorCode size_pass(LayoutContext& context, TreeNode* node, bool remeasure);
+// Sizes every element; `size` gets the widest element and 1 + sum(H - 1).
+ErrorCode size_sequence(LayoutContext& context, TreeNode* chain, bool remeasure, BoxSize& size);
+
+// Widens below `node`, whose own outer size is already set.
+ErrorCode widen_pass(LayoutContext& context, TreeNode* node);
+// Gives every element the width of `area`, stretches the last one to its
+// height and widens each.
+ErrorCode widen_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
+
+ErrorCode height_pass(LayoutContext& context, TreeNode* node);
+ErrorCode height_sequence(LayoutContext& context, TreeNode* chain, BoxSize& size);
+
+ErrorCode place_pass(LayoutContext& context, TreeNode* node);
+ErrorCode place_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
+
+}  // namespace tavo
