@@ -25,6 +25,16 @@ void append_safe(std::string& out, std::string_view text) {
   }
 }
 
+// A name or value line: the readers drop leading control characters there,
+// so every character below 32 is written as a blank.
+void append_name(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += text;
+  for (std::size_t i = start; i < out.size(); ++i) {
+    if (static_cast<unsigned char>(out[i]) < 32) out[i] = ' ';
+  }
+}
+
 class LineWriter {
  public:
   explicit LineWriter(DosTextWriter& out) : out_(out) {}
@@ -35,13 +45,13 @@ class LineWriter {
   void keyword_with_name(std::string_view k, std::string_view name) {
     line_.assign(k);
     line_ += ' ';
-    append_safe(line_, name);
+    append_name(line_, name);
     out_.write_line(line_);
   }
 
   void value(std::string_view text) {
     line_.clear();
-    append_safe(line_, text);
+    append_name(line_, text);
     out_.write_line(line_);
   }
 

@@ -98,12 +98,16 @@ TEST_F(SmdTest, LinesThatWouldBreakTheFormatAreWrittenSafely) {
   ASSERT_TRUE(append_line(s->object->text, "a\rb\nc\x1a" "d"));
   ASSERT_TRUE(append_line(s->object->text, "danach"));
   program.first->object->root()->name.assign("Name\rmit CR");
+  TreeNode* call = nullptr;
+  ASSERT_EQ(insert_new_after(settings.symbol_defaults, s, ObjectKind::ProcedureCall, call), kOk);
+  call->object->call()->name.assign("\tTab\x01");
   save();
   ASSERT_EQ(load_as_new(context, path("OUT.SMD")), kOk);
   const TreeNode* read = program.first->first_column;
   EXPECT_EQ(join_lines(read->object->text, "|"), "TEXTEND |a b c d|danach");
   EXPECT_EQ(program.first->object->root()->name.view(), "Name mit CR");
-  EXPECT_EQ(read->next, nullptr);
+  ASSERT_NE(read->next, nullptr);
+  EXPECT_EQ(read->next->object->call()->name.view(), " Tab ");
 }
 
 TEST_F(SmdTest, EmptyTextsReadBackAsOneEmptyLine) {
