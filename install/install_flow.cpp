@@ -5,6 +5,7 @@
 
 #include "install_strings.h"
 #include "install_texts.h"
+#include "platform/dos/dos_error.h"
 #include "platform/cp437.h"
 #include "readme_viewer.h"
 
@@ -118,6 +119,8 @@ int copy_distribution(Ui& ui, InstallerHost& host, InstallState& state) {
   state.target_dir = with_backslash(state.target_dir);
   please_wait(ui);
   const std::string command = xcopy_command(state.source_dir, state.target_dir);
+  // A path with a quote cannot be kept as one word of the command line.
+  if (command.empty()) return installer_dos_error(ui, 1, kDosPathNotFound);
   if (const int error = run_command(ui, host, state, command); error != 0) return installer_dos_error(ui, 1, error);
   bool present = second_disk_present(host, state);
   while (!present) {
@@ -233,6 +236,7 @@ std::string command_word(std::string_view path) {
 }
 
 std::string xcopy_command(std::string_view source_dir, std::string_view target_dir) {
+  if (source_dir.find('"') != std::string_view::npos || target_dir.find('"') != std::string_view::npos) return {};
   return "/C XCOPY " + command_word(std::string(source_dir) + "*.*") + " " + command_word(target_dir) +
          " /E /V /S >NUL";
 }

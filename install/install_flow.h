@@ -41,7 +41,7 @@ std::vector<std::string> ini_lines(std::string_view target_dir);
 // command processor would split at or redirect with.
 std::string command_word(std::string_view path);
 
-// "/C XCOPY source*.* target /E /V /S >NUL".
+// "/C XCOPY source*.* target /E /V /S >NUL"; empty when a path holds a quote.
 std::string xcopy_command(std::string_view source_dir, std::string_view target_dir);
 
 // The typed target cut into the two lines of the confirmation question.

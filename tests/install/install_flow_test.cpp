@@ -338,6 +338,7 @@ TEST(InstallFlow, TypedTargetStaysOneWordOfTheCommand) {
     EXPECT_EQ(parsed.words, (std::vector<std::string>{"XCOPY", "C:\\MY DISK\\*.*", target, "/E", "/V", "/S"}));
     EXPECT_EQ(parsed.output, "NUL");
   }
+  EXPECT_EQ(xcopy_command("C:\\A\"B\\", "C:\\T\\"), "");
 }
 
 TEST(InstallFlow, UsageParametersAndIniLines) {

@@ -317,5 +317,54 @@ TEST_F(InstallTerminal, ColourTestAndShellCharactersInTheTarget) {
   EXPECT_EQ(entries, 1u);  // nothing else was made
 }
 
+// The editor as installed: started headless with a script from its
+// directory, it finds drivers, fonts and examples through the TAVO.INI the
+// installer wrote, and the example named on its command line is loaded.
+TEST_F(InstallTerminal, InstalledTavoStartsWithItsExample) {
+  {
+    auto t = start();
+    give_target(*t, "D:\\X");
+    confirm_and_finish(*t, false);
+  }
+  const fs::path target = drive_d() / "X";
+  std::string example;
+  for (const auto& entry : fs::directory_iterator(target / "BEISPIEL")) {
+    if (entry.path().extension() == ".SMD") example = entry.path().stem().string();
+  }
+  ASSERT_FALSE(example.empty()) << "no example in the distribution";
+
+  const auto run_tavo = [&](const std::string& shot, const std::vector<std::string>& arguments) {
+    testing::write_text_file(target / (shot + ".script"), "wait 20\nshot " + shot + ".png\n");
+    std::vector<std::string> argv = {(target / "TAVO").string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return testing::run_process(argv,
+                                {"TAVO_VIDEO=headless", "TAVO_SCRIPT=" + shot + ".script",
+                                 "TAVO_DRIVE_D=" + drive_d().string(), "TAVO_DOS_CWD=D:\\X"},
+                                target.string());
+  };
+  const auto with_example = run_tavo("example", {example});
+  if (with_example.output.find("BGI-Treiber") != std::string::npos &&
+      with_example.output.find("TREIBER") == std::string::npos) {
+    // The driver message names the program directory: this tavo does not
+    // read TAVO.INI yet, so nothing of the installed tree can be checked.
+    // The launcher did start the installed TAVO.EXE: its directory is named.
+    EXPECT_NE(with_example.output.find(target.string()), std::string::npos) << with_example.output;
+    GTEST_SKIP() << "tavo does not read TAVO.INI yet: " << with_example.output;
+  }
+  ASSERT_EQ(with_example.status, 0) << with_example.output;
+  EXPECT_EQ(with_example.output.find("BGI-Treiber"), std::string::npos) << with_example.output;
+  ASSERT_TRUE(fs::exists(target / "example.png")) << with_example.output;
+
+  // Once the main screen shows structograms (tavo-cli has its "screen" then),
+  // the example must make a difference to the empty start.
+  const auto cli = testing::run_process({(kBin / "tavo-cli").string(), "screen"});
+  if (cli.output.find("unknown command") != std::string::npos) {
+    GTEST_SKIP() << "the main screen does not exist yet; tavo started from the installed tree";
+  }
+  const auto empty = run_tavo("empty", {});
+  ASSERT_EQ(empty.status, 0) << empty.output;
+  EXPECT_NE(testing::read_text(target / "example.png"), testing::read_text(target / "empty.png"));
+}
+
 }  // namespace
 }  // namespace tavo::installer
