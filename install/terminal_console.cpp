@@ -37,6 +37,12 @@ bool TerminalConsole::start() {
   return true;
 }
 
+void TerminalConsole::define_pair(short pair, int fg, int bg) {
+  if (defined_[static_cast<std::size_t>(pair)]) return;
+  init_pair(pair, static_cast<short>(terminal_colour(fg)), static_cast<short>(terminal_colour(bg)));
+  defined_[static_cast<std::size_t>(pair)] = true;
+}
+
 short TerminalConsole::pair_for(std::uint8_t attr, bool& bold) {
   int fg = attr & 0x0F;
   int bg = attr >> 4;
@@ -49,11 +55,11 @@ short TerminalConsole::pair_for(std::uint8_t attr, bool& bold) {
     bg &= 7;
     const short pair = static_cast<short>(1 + bg * 8 + fg);
     if (pair >= pairs_) return 0;
-    init_pair(pair, static_cast<short>(terminal_colour(fg)), static_cast<short>(terminal_colour(bg)));
+    define_pair(pair, fg, bg);
     return pair;
   }
   const short pair = static_cast<short>(1 + bg * 16 + fg);
-  init_pair(pair, static_cast<short>(terminal_colour(fg)), static_cast<short>(terminal_colour(bg)));
+  define_pair(pair, fg, bg);
   return pair;
 }
 

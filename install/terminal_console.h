@@ -1,6 +1,8 @@
 #pragma once
 // The installer's text screen in a terminal through ncurses: CP437 shown as
 // Unicode, the attribute bytes as colour pairs (blinking off), BIOS keys.
+#include <array>
+
 #include "console.h"
 
 namespace tavo::installer {
@@ -27,10 +29,12 @@ class TerminalConsole : public Console {
 
  private:
   short pair_for(std::uint8_t attr, bool& bold);
+  void define_pair(short pair, int fg, int bg);
   bool started_ = false;
   int colours_ = 0;
   int pairs_ = 0;
   TextScreen last_{};
+  std::array<bool, 257> defined_{};  // colour pairs set up so far
 };
 
 // The terminal colour number of a PC colour (0-15): red and blue swap places.
