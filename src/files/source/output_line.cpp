@@ -59,7 +59,7 @@ ErrorCode append_text(GenerationState& state, std::string_view text) {
 
 ErrorCode append_template_chars(GenerationState& state, std::string_view chars) {
   // The whole run fits: the same as appending it character by character.
-  if (state.line_fresh || state.line.size() + appended_length(state, chars) <= kMaxOutputLine) {
+  if (state.line.size() + appended_length(state, chars) <= kMaxOutputLine) {
     append_raw(state, chars);
     return kOk;
   }
