@@ -37,10 +37,8 @@ void ScreenEditorHost::refresh(EditorSession& s) { refresh_editor_screen(ui_, s)
 
 BiosKey ScreenEditorHost::wait_raw_key() {
   int buttons = 0, x = 0, y = 0;
-  for (;;) {
-    mouse_state(ui_, buttons, x, y);
-    if (key_in_buffer(ui_)) return bios_read_key(ui_.pc);
-  }
+  while (!key_in_buffer(ui_)) mouse_state(ui_, buttons, x, y);
+  return bios_read_key(ui_.pc);
 }
 
 int ScreenEditorHost::read_key(EditorSession& s) {
@@ -56,7 +54,8 @@ int ScreenEditorHost::read_key(EditorSession& s) {
   draw_cursor(ui_, cursor_, column, row, colour);
   int buttons = 0, x = 0, y = 0;
   for (long polls = 1;; ++polls) {
-    mouse_state(ui_, buttons, x, y);
+    // A waiting key is taken before the mouse is asked again.
+    if (!key_in_buffer(ui_)) mouse_state(ui_, buttons, x, y);
     int key = -1;
     if (key_in_buffer(ui_)) {
       const EditorKey k = translate_key(bios_read_key(ui_.pc));
@@ -87,13 +86,16 @@ int ScreenEditorHost::read_key(EditorSession& s) {
 int ScreenEditorHost::read_literal_key(EditorSession& s) {
   refresh(s);
   const BiosKey key = wait_raw_key();
-  if (key.ch == 0) pending_ = key.scan;
+  if (key.ch == 0 || (key.ch == 0xE0 && key.scan != 0)) {
+    pending_ = key.scan;
+    return 0;
+  }
   return key.ch;
 }
 
 bool ScreenEditorHost::take_pressed_key() {
   int buttons = 0, x = 0, y = 0;
-  mouse_state(ui_, buttons, x, y);
+  if (!key_in_buffer(ui_)) mouse_state(ui_, buttons, x, y);
   if (!key_in_buffer(ui_)) return false;
   bios_read_key(ui_.pc);
   return true;
