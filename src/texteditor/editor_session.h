@@ -12,8 +12,8 @@ namespace tavo {
 
 struct EditorCursor {
   int column = 1;       // 1..255, in the expanded line
-  int row = 1;          // screen row of the text, 1..text height
   int line_number = 1;  // from 1
+  int row = 1;          // screen row of the text, 1..text height
 };
 
 struct EditorSession {
