@@ -314,7 +314,9 @@ ErrorCode read_settings_block(SmdLineReader& reader, SmdContext& context) {
     else if (line == smd::kMarginBottom) real = &p.margin_bottom_mm;
     else if (line == smd::kGap) real = &p.gap_mm;
     else if (line == smd::kCharFile) {
-      reader.keyword_line(value);
+      // Read even when empty, as written: an empty name must not swallow
+      // the next keyword.
+      reader.name_line(value);
       std::string previous = s.font_file_name;
       s.font_file_name = std::string(cut(value, kMaxFontFileNameLength));
       if (context.load_font && context.load_font(s.font_file_name) != kOk) {

@@ -107,7 +107,7 @@ TEST_F(SmdTest, EveryPrefixOfAValidFileLoads) {
   s << in.rdbuf();
   const std::string file = dos_text(s.str());
   const std::size_t baseline = heap_budget().used_bytes();
-  for (std::size_t n = 0; n <= file.size(); n += 7) {
+  for (std::size_t n = 0; n <= file.size(); ++n) {
     ErrorCode code = load(file.substr(0, n));
     EXPECT_TRUE(code == kOk || code == kErrSmdEndInBlock || code == kErrSmdBadNumber ||
                 code == kErrSmdDamaged || code == kErrSmdAttributeMissing)

@@ -15,6 +15,7 @@
 #include "files/smd_reader.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_state.h"
 #include "platform/heap_budget.h"
 #include "ui/dialogs.h"
 
@@ -51,6 +52,10 @@ class SmdTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("TAVOSMD" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
     std::filesystem::create_directories(dir_);
+    // The files are reached through drive T:, which is the test directory.
+    DriveMap drives = drive_map_from_environment();
+    drives.roots[static_cast<std::size_t>('T' - 'A')] = dir_.string();
+    reset_dos_state(drives);
     ASSERT_EQ(init_structogram_list(settings.symbol_defaults, program), kOk);
   }
   void TearDown() override {
@@ -60,7 +65,8 @@ class SmdTest : public ::testing::Test {
     heap_budget().fail_after(-1);
   }
 
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  // The DOS path of a file in the test directory.
+  std::string path(const std::string& name) const { return "T:\\" + name; }
   void put(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
