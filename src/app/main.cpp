@@ -1,3 +1,6 @@
-#include "app/tavo_start.h"
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) { return tavo::run_tavo(argc, argv); }
+#include "editing/start_up.h"
+
+int main(int argc, char** argv) { return tavo::run_editor(std::vector<std::string>(argv + 1, argv + argc)); }

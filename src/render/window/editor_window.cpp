@@ -214,7 +214,8 @@ void draw_window_frame(WindowCanvas& w, const std::string& program_name, const s
 
 void show_free_memory(WindowCanvas& w, std::size_t free_bytes) {
   const int xs = status_x(w.metrics);
-  status_value(w, xs + 40, xs + 128, std::to_string(free_bytes) + " Byte");
+  // The value area begins under the label's colon; the value starts behind it.
+  status_value(w, xs + 48, xs + 128, std::to_string(free_bytes) + " Byte");
 }
 
 void show_hierarchy(WindowCanvas& w, int depth) {

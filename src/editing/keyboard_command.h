@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tavo {
+
+struct EditorApp;
+
+// Extended keys of the main loop: 1000 + scan code.
+inline constexpr int kCommandAltE = 1018;
+inline constexpr int kCommandAltX = 1045;
+inline constexpr int kCommandF1 = 1059;
+inline constexpr int kCommandF4 = 1062;
+inline constexpr int kCommandF9 = 1067;
+inline constexpr int kCommandHome = 1071;
+inline constexpr int kCommandUp = 1072;
+inline constexpr int kCommandLeft = 1075;
+inline constexpr int kCommandRight = 1077;
+inline constexpr int kCommandDown = 1080;
+
+// A key of the main loop: `code` is the character, or 1000 + scan code.
+void keyboard_command(EditorApp& app, int code);
+
+// Escape: the mouse driver reset with the cursor put back where it was.
+void reset_mouse(EditorApp& app);
+
+}  // namespace tavo

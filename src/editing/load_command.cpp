@@ -1,0 +1,71 @@
+#include "editing/load_command.h"
+
+#include "editing/editor_app.h"
+#include "editing/program_commands.h"
+#include "editing/screen_update.h"
+#include "files/smd_reader.h"
+#include "platform/cp437.h"
+#include "ui/dialogs.h"
+#include "ui/events/cursor_shapes.h"
+#include "ui/events/mouse.h"
+
+namespace tavo {
+
+namespace {
+
+using namespace tavo::literals;
+
+}  // namespace
+
+void follow_active_structogram(EditorApp& app) {
+  if (app.program.active == nullptr) app.program.active = app.program.first;
+  if (app.program.active != nullptr && app.program.active->object) {
+    if (const SymbolName* name = app.program.active->object->name()) app.editor.active_name = name->str();
+  }
+  app.editor.scroll_x = 0;
+  app.editor.scroll_y = 0;
+  app.editor.redraw_all = true;
+}
+
+ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
+  app.editor.call_depth = 1;
+  set_mouse_cursor(app.ui, busy_cursor());
+  const ErrorCode e = load_as_new(app.smd, path);
+  set_mouse_cursor(app.ui, normal_cursor());
+  // A file that could not be opened leaves the program as it was.
+  if (e == kOk) app.editor.default_file_name = path;
+  follow_active_structogram(app);
+  lay_out_active(app);
+  return e;
+}
+
+void load_command(EditorApp& app) {
+  const int way = message_box(1,
+                              "Für das Laden stehen zwei|Alternativen zur Verfügung:| - Neuladen (Alles Alte "
+                              "vorher|   löschen)| - Dazuladen"_cp437,
+                              3, "   Neu|   Dazu| ABBRUCH");
+  if (way != 1 && way != 2) return;
+  if (way == 1 && app.program.modified) {
+    const int answer = message_box(
+        2, "|Es existieren noch ungesicherte|Daten!|Wollen Sie diese speichern oder|verwerfen?", 2,
+        "speichern|verwerfen| ABBRUCH");
+    if (answer != 1 && answer != 2) return;
+    if (answer == 1) {
+      std::string path;
+      if (choose_structogram_file(app, " Alles Speichern ", true, path) && save_all_to(app, path)) return;
+    }
+  }
+  std::string path;
+  if (!choose_structogram_file(app, way == 1 ? " Neu-Laden " : " Dazu-Laden ", false, path)) return;
+  if (way == 1) {
+    load_program_as_new(app, path);
+    return;
+  }
+  set_mouse_cursor(app.ui, busy_cursor());
+  load_in_addition(app.smd, path);
+  set_mouse_cursor(app.ui, normal_cursor());
+  follow_active_structogram(app);
+  lay_out_active(app);
+}
+
+}  // namespace tavo

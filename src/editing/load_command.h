@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+struct EditorApp;
+
+// Field 14: "Neu" (in place of the whole program, offering to save first)
+// or "Dazu" (in addition), each from a chosen file.
+void load_command(EditorApp& app);
+
+// The "Neu" way without questions, also for the files of the command line:
+// the call stack back at its first level, the file read as new; on success
+// the changed mark is cleared and the file becomes the current file.
+ErrorCode load_program_as_new(EditorApp& app, const std::string& path);
+
+// After the list changed: the active structogram's name, and a full redraw.
+void follow_active_structogram(EditorApp& app);
+
+}  // namespace tavo

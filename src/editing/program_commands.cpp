@@ -1,0 +1,131 @@
+#include "editing/program_commands.h"
+
+#include "editing/editor_app.h"
+#include "editing/screen_update.h"
+#include "editing/waiting_operations.h"
+#include "files/smd_writer.h"
+#include "platform/cp437.h"
+#include "ui/dialogs.h"
+#include "ui/events/cursor_shapes.h"
+#include "ui/events/event_kind.h"
+#include "ui/events/mouse.h"
+
+namespace tavo {
+
+namespace {
+
+using namespace tavo::literals;
+
+constexpr ErrorCode kInputLineNoScreen = 1305;
+
+}  // namespace
+
+bool choose_structogram_file(EditorApp& app, const std::string& title, bool saving, std::string& path) {
+  EditorState& e = app.editor;
+  e.load_mask = "*.SMD";
+  FileSelection selection;
+  selection.directory = app.dirs.smd_current_dir;
+  selection.mask = e.load_mask;
+  selection.file_name = saving ? e.default_file_name : std::string();
+  selection.title = title;
+  selection.saving_mode = saving;
+  ErrorCode result = file_selector(selection);
+  // A drive or directory that cannot be read: start again from home.
+  for (int tries = 0; result >= 1 && result <= 4 && !selection.aborted && tries < 8; ++tries) {
+    app.dirs.smd_current_dir = app.dirs.program_dir;
+    selection.directory = app.dirs.program_dir;
+    result = file_selector(selection);
+  }
+  if (result != kOk || selection.aborted || selection.file_name.empty()) return false;
+  if (!selection.directory.empty()) app.dirs.smd_current_dir = selection.directory;
+  path = selection.file_name;
+  return true;
+}
+
+bool save_all_to(EditorApp& app, const std::string& path) {
+  set_mouse_cursor(app.ui, busy_cursor());
+  bool written = false;
+  const ErrorCode e = write_all(app.smd, path, &written);
+  set_mouse_cursor(app.ui, normal_cursor());
+  if (e != kOk || !written) return false;
+  app.editor.default_file_name = path;
+  return true;
+}
+
+void save_program(EditorApp& app) {
+  BoxState& box = app.ui.box;
+  const bool centred = box.box_centre_lines;
+  set_box_position(box, 160, app.metrics.work_y + app.metrics.work_h - 120);
+  box.box_centre_lines = false;
+  const int answer = message_box(1,
+                                 "|Für das Abspeichern stehen zwei|Alternativen zur Verfügung:| - Alle "
+                                 "Struktogramme oder| - Nur das aktive Struktogramm|speichern."_cp437,
+                                 3, "  Alles| Aktives| ABBRUCH");
+  restore_box_position(box);
+  box.box_centre_lines = centred;
+  if (answer != 1 && answer != 2) return;
+  std::string path;
+  if (!choose_structogram_file(app, answer == 1 ? " Alles Speichern " : " Aktives Speichern ", true, path)) return;
+  if (answer == 1) {
+    save_all_to(app, path);
+  } else {
+    set_mouse_cursor(app.ui, busy_cursor());
+    write_active(app.smd, path);
+    set_mouse_cursor(app.ui, normal_cursor());
+  }
+  app.editor.redraw_all = true;
+}
+
+void program_end(EditorApp& app) {
+  EditorState& e = app.editor;
+  e.redraw_work_area = false;
+  int answer = 2;
+  if (app.program.modified) {
+    if (app.settings.hint_sound) dialogs().request_sound(BoxSound::kMelody);
+    answer = message_box(2,
+                         "PROGRAMM-ENDE||Es existieren noch ungesicherte|Daten! Wollen Sie diese spei-|chern oder "
+                         "das Programm trotzdem|beenden?",
+                         1, "speichern| beenden| ABBRUCH");
+  }
+  if (answer == 1) {
+    std::string path;
+    if (choose_structogram_file(app, " Alles Speichern ", true, path) && save_all_to(app, path))
+      e.end_requested = true;
+  } else if (answer == 2) {
+    e.end_requested = true;
+  }
+}
+
+void edit_program_name(EditorApp& app) {
+  EditorState& e = app.editor;
+  e.redraw_work_area = false;
+  HiddenCursor hidden(app.ui);
+  InputLineRequest request;
+  request.x = app.metrics.work_x + 4;
+  request.y = app.metrics.frame_y + 3;
+  request.max = 32;
+  request.prompt = "Programm-Name: ";
+  request.initial = app.program.program_name.str();
+  for (int c = 32; c < 256; ++c) request.allowed.set(static_cast<std::size_t>(c));
+  const InputLineResult result = input_line(request);
+  if (result.screen_error) {
+    report_error(kInputLineNoScreen);
+    return;
+  }
+  if (result.aborted) return;
+  app.program.program_name.assign(result.text);
+  app.program.modified = true;
+  draw_program_name(app);
+}
+
+void work_area_click(EditorApp& app, int kind) {
+  const int x = app.ui.mouse.press_x, y = app.ui.mouse.press_y;
+  if (app.settings.show_hints && in_mouse_button_picture(app.metrics, x, y)) {
+    app.settings.show_hints = false;
+    return;
+  }
+  if (kind == kClickRight) text_attributes(app);
+  else edit_object_text(app);
+}
+
+}  // namespace tavo

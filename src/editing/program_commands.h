@@ -1,0 +1,27 @@
+#pragma once
+// Saving, the end of the program, the program name and clicks in the work area.
+#include <string>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+struct EditorApp;
+
+// The file selector in saving mode for structogram files, shown again from
+// the program directory while it reports a DOS error of 1 to 4. True with
+// the chosen path; false when cancelled or failed.
+bool choose_structogram_file(EditorApp& app, const std::string& title, bool saving, std::string& path);
+
+// Field 15: all structograms or only the active one, into a chosen file.
+void save_program(EditorApp& app);
+// Field 18 and Alt+X: ends the main loop, offering to save unsaved changes.
+void program_end(EditorApp& app);
+// All structograms into `path` with the busy cursor; true when written.
+bool save_all_to(EditorApp& app, const std::string& path);
+// A left click on the name strip.
+void edit_program_name(EditorApp& app);
+// A click on the work area: the mouse-button picture, or the object under the cursor.
+void work_area_click(EditorApp& app, int kind);
+
+}  // namespace tavo

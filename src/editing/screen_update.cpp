@@ -1,0 +1,102 @@
+#include "editing/screen_update.h"
+
+#include <algorithm>
+
+#include "platform/dos/dos_file.h"
+#include "platform/heap_budget.h"
+#include "render/fonts/font_file.h"
+#include "render/layout/layout.h"
+#include "render/primitives/primitives.h"
+#include "ui/dialogs.h"
+#include "ui/events/mouse.h"
+
+namespace tavo {
+
+void lay_out(EditorApp& app, TreeNode* root) {
+  if (root == nullptr) return;
+  LayoutContext context = app.layout_context();
+  const ErrorCode e = layout_structogram(context, root, true);
+  if (e != kOk && app.editor.pending_error == kOk) app.editor.pending_error = e;
+}
+
+void lay_out_active(EditorApp& app) { lay_out(app, app.program.active); }
+
+void lay_out_all(EditorApp& app) {
+  LayoutContext context = app.layout_context();
+  const ErrorCode e = layout_all_structograms(context, app.program);
+  if (e != kOk && app.editor.pending_error == kOk) app.editor.pending_error = e;
+}
+
+ErrorCode load_font_by_name(EditorApp& app, const std::string& font_file_name) {
+  FontLoadHooks hooks;
+  hooks.report_error = [](ErrorCode code) { report_error(code); };
+  const ErrorCode e =
+      load_vector_font(app.font, app.dirs.fonts_dir + font_file_name, false, app.settings.text_factor, hooks);
+  app.editor.vector_font_available = app.font.loaded;
+  return e;
+}
+
+int active_width(const EditorApp& app) {
+  const TreeNode* root = app.program.active;
+  return root != nullptr && root->object ? root->object->overall.w_s : 0;
+}
+
+int active_height(const EditorApp& app) {
+  const TreeNode* root = app.program.active;
+  return root != nullptr && root->object ? root->object->overall.h_s : 0;
+}
+
+WindowStatus window_status(EditorApp& app) {
+  WindowStatus status;
+  status.free_bytes = heap_budget().free_bytes();
+  status.hierarchy = app.editor.call_depth;
+  DimensionsInput in;
+  const PrinterDefinition& def = app.printer_state->definition;
+  in.printer = def.printer_ready && app.printer.printer_type != kNoPrinter;
+  if (const TreeNode* root = app.program.active; root != nullptr && root->object) {
+    in.w_p = root->object->overall.w_p;
+    in.h_p = root->object->overall.h_p;
+    if (const RootPart* part = root->object->root()) in.turned = part->turned;
+  }
+  in.print_scale = app.printer.print_scale_setting;
+  in.horizontal_dpi = def.density_full_horizontal;
+  in.vertical_dpi = def.density_full_vertical;
+  in.inch = app.printer.inch_display;
+  status.dimensions = dimensions_text(in);
+  return status;
+}
+
+void draw_whole_screen(EditorApp& app) {
+  HiddenCursor hidden(app.ui);
+  WindowCanvas w = app.canvas();
+  draw_screen(w, app.program.program_name.str(), app.editor.default_file_name, window_status(app));
+}
+
+void draw_program_name(EditorApp& app) {
+  HiddenCursor hidden(app.ui);
+  WindowCanvas w = app.canvas();
+  draw_name_strip(w, app.program.program_name.str(), app.editor.default_file_name);
+}
+
+void redraw_work_area(EditorApp& app) {
+  HiddenCursor hidden(app.ui);
+  EditorState& e = app.editor;
+  const ScreenMetrics& m = app.metrics;
+  // The offsets stay where some of the structogram can still be seen.
+  e.scroll_x = std::clamp(e.scroll_x, 0, std::max(0, active_width(app) - m.work_w + 3));
+  e.scroll_y = std::clamp(e.scroll_y, 0, std::max(0, active_height(app) - m.work_h / 4 + 3));
+  set_view_port(app.out, 0, 0, m.screen_max_x, m.screen_max_y, true);
+  set_fill_style(*app.out.platform, kSolidFill, app.settings.work_bg);
+  fill_rect(app.out, m.work_x, m.work_y, m.work_w, m.work_h);
+  // WAITING FOR draw_work_area (structogram drawing): until it exists the
+  // work area shows only its background. This is its one call site: the
+  // active structogram at (work x - scroll_x, work y - scroll_y), clipped to
+  // the work area.
+  WindowCanvas w = app.canvas();
+  const WindowStatus status = window_status(app);
+  show_free_memory(w, status.free_bytes);
+  show_dimensions(w, status.dimensions);
+  show_hierarchy(w, status.hierarchy);
+}
+
+}  // namespace tavo

@@ -1,0 +1,132 @@
+#include "editing/start_up.h"
+
+#include <cstdio>
+
+#include "config/display_state.h"
+#include "config/ini_file.h"
+#include "config/start_options.h"
+#include "editing/editor_app.h"
+#include "editing/emergency_save.h"
+#include "editing/load_command.h"
+#include "editing/main_loop.h"
+#include "editing/screen_regions.h"
+#include "editing/screen_update.h"
+#include "editing/settings_io.h"
+#include "editing/start_graphics.h"
+#include "output/port_channel.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/dos_environment.h"
+#include "platform/dos/dos_state.h"
+#include "platform/input/program_exit.h"
+#include "ui/dialogs.h"
+#include "ui/errors/fatal_error.h"
+#include "ui/events/mouse.h"
+
+namespace tavo {
+
+namespace {
+
+using namespace tavo::literals;
+
+std::string with_backslash(std::string dir) {
+  if (dir.empty() || dir.back() != '\\') dir += '\\';
+  return dir;
+}
+
+// The host directory of ERROR.MSG: the program directory.
+void find_error_messages(const std::string& program_dir) {
+  std::string host;
+  if (!program_dir.empty() && dos_host_path(program_dir, host) == kOk) {
+    if (host.empty() || host.back() != '/') host += '/';
+    set_error_message_dir(host);
+  }
+}
+
+void set_start_defaults(EditorApp& app) {
+  app.dirs.program_dir = program_directory();
+  app.program.active = app.program.first;
+  app.editor.active_name = app.program.first && app.program.first->object && app.program.first->object->name()
+                               ? app.program.first->object->name()->str()
+                               : std::string();
+  app.program.program_name.assign("UNBEKANNT");
+  app.editor.clipboard.reset();
+  app.editor.load_mask = "*.SMD";
+  app.editor.stack_save_mask = "*.SMD";
+  app.editor.text_mask = "*.*";
+  app.editor.language_mask = "*.SSD";
+  app.editor.default_file_name = "OHNENAME.SMD";
+}
+
+}  // namespace
+
+bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters) {
+  app.parameters = parameters;
+  std::string current;
+  get_current_dir(0, current);
+  app.dirs.start_dir = with_backslash(current);
+  const ErrorCode made = init_structogram_list(app.settings.symbol_defaults, app.program);
+  if (made != kOk) app.editor.pending_error = made;
+  set_start_defaults(app);
+  find_error_messages(app.dirs.program_dir);
+  app.display.colour_display = colour_display_from_equipment(bios_equipment_word(app.pc));
+  const IniReadResult ini = read_ini_file(app.dirs, app.driver, dos_state().current);
+  if (ini.bad_ext_mode) return false;
+  load_system_settings(app);
+  // The start options without the hardware yet: the files they name.
+  app.options = parse_start_options(parameters, 0, 0);
+  return true;
+}
+
+void load_command_line_files(EditorApp& app) {
+  for (const std::string& name : app.options.files)
+    load_program_as_new(app, structogram_file_path(name, app.dirs.smd_dir));
+}
+
+void finish_start(EditorApp& app) {
+  load_printer_settings(app);
+  install_emergency_save(app);
+  define_screen_regions(app);
+  if (load_font_by_name(app, app.settings.font_file_name) != kOk) app.editor.vector_font_available = false;
+  load_command_line_files(app);
+  follow_active_structogram(app);
+  lay_out_active(app);
+  draw_whole_screen(app);
+  app.editor.redraw_work_area = false;
+  app.editor.redraw_all = true;
+  app.editor.last_field = 0;
+}
+
+int run_editor(const std::vector<std::string>& parameters) {
+  install_termination_handlers();
+  Pc pc;
+  std::string message;
+  if (const int started = start_pc(pc, pc_options_from_environment(), message); started != 0) {
+    std::fprintf(stderr, "tavo: %s\n", message.c_str());
+    return started;
+  }
+  EditorApp app(pc);
+  use_screen_dialogs(app);
+  raw_mode_on();
+  install_fatal_error_handler(app.ui, {});
+  if (!prepare_start_state(app, parameters)) {
+    std::fputs(cp437_to_utf8("Fehlerhaftes Zahlenformat für die Modus-Nummer in der INI-Datei!"_cp437).c_str(),
+               stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    end_program(app.ui, 996);
+  }
+  start_graphics(app);
+  finish_start(app);
+  main_loop(app);
+
+  mouse_hide(app.ui);
+  close_graph(pc.graphics);
+  raw_mode_off();
+  remove_emergency_save(app);
+  change_dir(app.dirs.start_dir);
+  return 0;
+}
+
+}  // namespace tavo

@@ -1,0 +1,34 @@
+#pragma once
+// The operations of the main menu that other parts of the editor provide
+// and that are not there yet. Each one is a named entry the dispatch table
+// calls; until its operation exists it does nothing and asks for no redraw.
+// Wiring one in means replacing its body here by the call.
+
+namespace tavo {
+
+struct EditorApp;
+
+// Editing by dragging and the texts of objects.
+void insert_by_dragging(EditorApp& app, int symbol_field, int kind);
+void edit_default_texts(EditorApp& app, int symbol_field);
+void drag_clipboard(EditorApp& app, int kind);
+void drag_object(EditorApp& app, int kind);
+void drag_list(EditorApp& app, int kind);
+void drag_program(EditorApp& app, int kind);
+void edit_object_text(EditorApp& app);
+void text_attributes(EditorApp& app);
+// Procedures and the call stack.
+void open_procedure(EditorApp& app);
+void return_along_call_stack(EditorApp& app);
+// The structogram stack window.
+void open_structogram_stack(EditorApp& app);
+// Source output, printing and the page preview.
+void source_command(EditorApp& app);
+void print_command(EditorApp& app);
+void page_preview(EditorApp& app);
+// Settings dialogs and help.
+void system_settings_dialog(EditorApp& app);
+void printer_settings_dialog(EditorApp& app);
+void help_command(EditorApp& app);
+
+}  // namespace tavo
