@@ -1,0 +1,141 @@
+#include "output/plot_output/plot_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "output/draw_line.h"
+#include "render/drawing/drawing_errors.h"
+#include "render/layout/tree_walk.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr double kVertical = 9999.0;
+
+}  // namespace
+
+std::int32_t rounded(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<std::int32_t>(std::nearbyint(std::clamp(v, -2e9, 2e9)));
+}
+
+PlotOutput::PlotOutput(OutputState& output, GraphicsOutput& screen, PrinterState& printer,
+                       const PrinterSettings& settings, const Settings& system)
+    : output_(output),
+      screen_(screen),
+      printer_(printer),
+      settings_(settings),
+      system_(system),
+      screen_lines_(screen, output, system),
+      print_strokes_(*this) {}
+
+void PlotOutput::set_pen_width() {
+  printer_.plot.pen_width = static_cast<std::uint8_t>(std::clamp(rounded(settings_.line_thickness_factor), 0, 255));
+}
+
+void PlotOutput::preview_line(int x1, int y1, int x2, int y2) {
+  const double density = printer_.definition.density_full_vertical;
+  if (density <= 0) return;
+  const auto px = [&](double x) { return rounded(x * output_.print_scale / density * preview.factor_x); };
+  const auto py = [&](double y) { return rounded(y * output_.print_scale / density * preview.factor_y); };
+  if (output_.rotated) {
+    const int e = preview.rotation_extent;
+    const int ax = y1, ay = e - x1, bx = y2, by = e - x2;
+    x1 = ax, y1 = ay, x2 = bx, y2 = by;
+  }
+  line(screen_, px(x1), py(y1), px(x2), py(y2));
+}
+
+void PlotOutput::print_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2) {
+  const double s = output_.print_scale;
+  const std::int32_t ox = output_.rotated ? -output_.origin_x : output_.origin_x;
+  draw_line(printer_, rounded(x1 * s) - ox + dx1, rounded(y1 * s) - output_.origin_y + dy1,
+            rounded(x2 * s) - ox + dx2, rounded(y2 * s) - output_.origin_y + dy2, kDotSet,
+            print.rotation_extent, print.y_origin);
+}
+
+void PlotOutput::output_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2) {
+  set_pen_width();
+  switch (output_.output_mode) {
+    case OutputTarget::kScreen:
+      screen_lines_.output_line(x1, y1, x2, y2, dx1, dy1, dx2, dy2);
+      return;
+    case OutputTarget::kPagePreview:
+      preview_line(x1, y1, x2, y2);
+      return;
+    case OutputTarget::kPrint:
+      print_line(x1, y1, x2, y2, dx1, dy1, dx2, dy2);
+      return;
+  }
+}
+
+// On paper a thick line is the line again at each step of the line
+// thickness up to the print scale, moved left (steep lines) or up (flat
+// ones); the sides of a frame also reach one scale step further so that the
+// corners close.
+void PlotOutput::output_thick_line(int x1, int y1, int x2, int y2, bool outline) {
+  output_line(x1, y1, x2, y2, 0, 0, 0, 0);
+  if (output_.output_mode == OutputTarget::kPagePreview) return;
+  const double slope = thick_line_slope(x1, y1, x2, y2);
+  if (!system_.DOFF) return;
+  if (output_.output_mode == OutputTarget::kScreen) {
+    if (slope >= 1.0) {
+      output_line(x1, y1, x2, y2, -1, 0, -1, 0);
+    } else {
+      output_line(x1, y1, x2, y2, 0, -1, 0, -1);
+    }
+    return;
+  }
+  if (printer_.definition.printer_type == kTypePlotter && !parallel_strokes(printer_.definition)) {
+    output_line(x1, y1, x2, y2, 0, 0, 0, 0);
+    return;
+  }
+  const double factor = settings_.line_thickness_factor;
+  const int n = factor > 0 ? rounded(output_.print_scale / factor) : 0;
+  const int corner = rounded(output_.print_scale);
+  for (int i = 1; i <= n; ++i) {
+    const int o = rounded(i * factor);
+    if (slope >= kVertical) {
+      output_line(x1, y1, x2, y2, -o, outline ? -corner : 0, -o, 0);
+    } else if (slope >= 1.0) {
+      output_line(x1, y1, x2, y2, -o, 0, -o, 0);
+    } else if (slope <= 0.01) {
+      output_line(x1, y1, x2, y2, outline ? -corner : 0, -o, 0, -o);
+    } else {
+      output_line(x1, y1, x2, y2, 0, -o, 0, -o);
+    }
+  }
+}
+
+void PlotOutput::PrintStrokes::line(int x1, int y1, int x2, int y2, int width) {
+  PrinterState& printer = owner_.printer_;
+  const std::uint8_t pen = printer.plot.pen_width;
+  printer.plot.pen_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
+  draw_line(printer, x1, y1, x2, y2, kDotSet, owner_.print.rotation_extent, owner_.print.y_origin);
+  printer.plot.pen_width = pen;
+}
+
+LineSink& PlotOutput::text_strokes() {
+  if (output_.output_mode == OutputTarget::kPrint) return print_strokes_;
+  return screen_lines_.text_strokes();
+}
+
+void PlotOutput::object_started() {
+  if (output_.output_mode != OutputTarget::kPrint) return;
+  const std::uint8_t type = printer_.definition.printer_type;
+  if (!is_plotting(type) && !is_image_file(type)) return;
+  if (output_.objects_done < 0xFFFF) ++output_.objects_done;
+  if (progress && output_.objects_total > 0) progress(100 * output_.objects_done / output_.objects_total);
+}
+
+std::uint16_t count_objects(TreeNode* root, ErrorCode& error) {
+  std::uint32_t count = 0;
+  layout::walk_top_down(root, [&](TreeNode& node) {
+    if (node.object && !is_valid_kind(static_cast<int>(node.object->kind)) && error == kOk) error = kDrawBadKind;
+    ++count;
+  });
+  return static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
+}
+
+}  // namespace tavo
