@@ -141,8 +141,10 @@ void Walk::object(TreeNode* node, int x, int y) {
   StructObject& o = *node->object;
   if (!is_branch_label(o.kind) && outside_window(c_, o, x, y, window_)) return;
   c_.lines.object_started();
-  set_draw_colour(c_.screen, c_.settings.work_fg);
-  if (c_.screen.platform != nullptr) set_line_style(*c_.screen.platform, kSolidLn, 0xFFFF, kNormWidth);
+  if (c_.screen.platform != nullptr) {  // print output may run without a screen
+    set_draw_colour(c_.screen, c_.settings.work_fg);
+    set_line_style(*c_.screen.platform, kSolidLn, 0xFFFF, kNormWidth);
+  }
   const int W = o.overall.w_s;
   const int H = o.overall.h_s;
   draw_outline(c_, x, y, W, H);

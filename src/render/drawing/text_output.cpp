@@ -133,7 +133,8 @@ void draw_text_block(DrawContext& c, int x, int y, const TextLineList& text, boo
   const bool print = printing(c);
   const double top = c.font.top * c.text_size.current_scale;
   const int line_height = c.text_size.line_height;
-  if (rotated) set_text_style(c.screen, 0, kVertDir, 1);
+  const bool switch_direction = rotated && c.screen.platform != nullptr;
+  if (switch_direction) set_text_style(c.screen, 0, kVertDir, 1);
   int i = 1;
   for (const TextLine* line = text.first; line != nullptr; line = line->next, ++i) {
     const std::string_view s = line->text();
@@ -164,7 +165,7 @@ void draw_text_block(DrawContext& c, int x, int y, const TextLineList& text, boo
     }
     draw_string(c, lx, ly, s, true, window);
   }
-  if (rotated) set_text_style(c.screen, 0, kHorizDir, 1);
+  if (switch_direction) set_text_style(c.screen, 0, kHorizDir, 1);
 }
 
 }  // namespace tavo
