@@ -5,7 +5,6 @@
 
 #include "output/draw_line.h"
 #include "render/drawing/drawing_errors.h"
-#include "render/layout/tree_walk.h"
 
 namespace tavo {
 
@@ -129,13 +128,34 @@ void PlotOutput::object_started() {
   if (progress && output_.objects_total > 0) progress(100 * output_.objects_done / output_.objects_total);
 }
 
+// Every node below the root, each before its children, by the owner and
+// column links alone (no recursion, so any depth works).
 std::uint16_t count_objects(TreeNode* root, ErrorCode& error) {
+  if (root == nullptr) return 0;
   std::uint32_t count = 0;
-  layout::walk_top_down(root, [&](TreeNode& node) {
-    if (node.object && !is_valid_kind(static_cast<int>(node.object->kind)) && error == kOk) error = kDrawBadKind;
+  TreeNode* node = root;
+  for (;;) {
     ++count;
-  });
-  return static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
+    if (node->object && !is_valid_kind(static_cast<int>(node->object->kind)) && error == kOk) error = kDrawBadKind;
+    if (node->first_column != nullptr) {
+      node = node->first_column;
+      continue;
+    }
+    for (;;) {
+      if (node == root) return static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
+      if (node->next != nullptr) {
+        node = node->next;
+        break;
+      }
+      TreeNode* head = column_head(node);
+      if (head->next_column != nullptr) {
+        node = head->next_column;
+        break;
+      }
+      node = head->owner;
+      if (node == nullptr) return static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
+    }
+  }
 }
 
 }  // namespace tavo

@@ -73,6 +73,7 @@ class Walk {
   // text size is the object's again afterwards.
   int name_line(StructObject& o, int x, int y);
   void children(TreeNode* node, int x, int y);
+  void area_sequence(TreeNode* first, const LayoutArea& area, int x, int y);
 
   DrawContext& c_;
   const DrawWindow& window_;
@@ -111,8 +112,7 @@ void Walk::children(TreeNode* node, int x, int y) {
       if (const AlternativePart* alt = o.alternative()) {
         TreeNode* head = node->first_column;
         for (int i = 0; i < 2 && head != nullptr && !c_.output.aborted; ++i, head = head->next_column) {
-          sequence(head, x + alt->branches[static_cast<std::size_t>(i)].x,
-                   y + alt->branches[static_cast<std::size_t>(i)].y);
+          area_sequence(head, alt->branches[static_cast<std::size_t>(i)], x, y);
         }
       }
       return;
@@ -122,15 +122,33 @@ void Walk::children(TreeNode* node, int x, int y) {
         TreeNode* head = node->first_column;
         const int count = std::clamp<int>(cols->count, 0, kMaxColumns);
         for (int i = 0; i < count && head != nullptr && !c_.output.aborted; ++i, head = head->next_column) {
-          const ColumnEntry& area = (*cols->columns)[static_cast<std::size_t>(i)];
-          sequence(head, x + area.x, y + area.y);
+          area_sequence(head, (*cols->columns)[static_cast<std::size_t>(i)], x, y);
         }
       }
       return;
     default:
       return;
   }
-  if (single != nullptr && node->first_column != nullptr) sequence(node->first_column, x + single->x, y + single->y);
+  if (single != nullptr && node->first_column != nullptr) area_sequence(node->first_column, *single, x, y);
+}
+
+// A child sequence in its area of the object at (x, y). Every element of the
+// chain is as wide as the area and the chain fills its height (the layout
+// makes it so), so when the whole area lies left of or above the window
+// each element would be skipped: only a branch head at its top is drawn.
+// This keeps a redraw from walking columns that cannot show.
+void Walk::area_sequence(TreeNode* first, const LayoutArea& area, int x, int y) {
+  const int ax = x + area.x;
+  const int ay = y + area.y;
+  const WindowOrigin origin = window_origin(c_);
+  if (first != nullptr && origin.tests && (ax + area.w_s < origin.x || ay + area.h_s < origin.y)) {
+    if (first->object && is_branch_label(first->object->kind)) {
+      object(first, ax, ay);
+      read_waiting_key(c_);
+    }
+    return;
+  }
+  sequence(first, ax, ay);
 }
 
 void Walk::object(TreeNode* node, int x, int y) {
