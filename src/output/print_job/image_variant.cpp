@@ -1,0 +1,82 @@
+// PCX and TIFF: one image of the whole structogram, drawn in layers when
+// the field cannot hold it at once.
+#include <algorithm>
+#include <cmath>
+
+#include "model/strings.h"
+#include "output/image_files.h"
+#include "output/print_job/object_count.h"
+#include "output/print_job/print_drawing.h"
+#include "output/print_job/print_job_errors.h"
+#include "output/print_job/print_variants.h"
+#include "output/print_job/progress_boxes.h"
+#include "output/raster_rows.h"
+
+namespace tavo {
+
+namespace {
+
+std::uint32_t dots_of(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 65535.0)); }
+
+}  // namespace
+
+ImageSize image_size(std::uint8_t printer_type, double scale, double width, double height) {
+  // PCX truncates, TIFF rounds.
+  if (printer_type == kTypePcx) {
+    return {dots_of(std::trunc(scale * (width + 1))), dots_of(std::trunc(scale * (height + 1)))};
+  }
+  return {dots_of(round_half_even(scale * (width + 1))), dots_of(round_half_even(scale * (height + 1)))};
+}
+
+void print_image_variant(PrintJob& job, TreeNode* root, std::string_view name, const StructogramSize& size) {
+  PrinterState& p = job.printer;
+  const double s = job.output.print_scale;
+  const ImageSize image = image_size(p.definition.printer_type, s, size.width, size.height);
+  note_error(job, write_image_header(p.channel, p.definition, job.settings, image.width, image.height, size.rotated));
+  if (job.error != kOk) return;
+
+  const std::uint32_t width = size.rotated ? image.height : image.width;   // on paper
+  const std::uint32_t height = size.rotated ? image.width : image.height;
+  allocate_field(p.field, p.definition.printer_type, width, height, false);
+  if (!p.field.field_exists) {
+    note_error(job, kPrintNoField);
+    return;
+  }
+  const std::uint32_t field_height = p.field.field_height;
+  const bool layered = field_height < height;
+  const int layers = layered ? static_cast<int>(height / field_height) + 1 : 1;
+
+  job.output.objects_done = 0;
+  ErrorCode count_error = kOk;
+  job.output.objects_total = count_objects(root, count_error);
+  note_error(job, count_error);
+  const PrintFrame frame{static_cast<std::int32_t>(image.width), 0};
+  PrintDrawing drawing(job, frame);
+  const std::string label(name);
+  drawing.lines.progress = [&label](std::uint16_t done, std::uint16_t total) {
+    show_progress(kProgressKindDrawing, plot_progress_text(label, done, total));
+  };
+  const int view_width = static_cast<int>(p.field.field_width / s) + 2;
+  const int view_height = static_cast<int>(field_height / s) + 2;
+
+  std::uint32_t row = 0;
+  for (int layer = 1; row < height && job.error == kOk && !p.channel.job_aborted; ++layer) {
+    clear_field(p.field, 0);
+    job.output.objects_done = 0;
+    bool aborted = false;
+    const std::int32_t origin = static_cast<std::int32_t>(row);
+    note_error(job, drawing.draw(root, size.rotated ? origin : 0, size.rotated ? 0 : origin, view_width, view_height,
+                                 aborted));
+    if (aborted) note_error(job, kPrintAborted);
+    if (job.error != kOk) return;
+    show_progress(kProgressKindPrinting,
+                  layered ? image_layer_box_text(layer, layers, name) : printing_box_text(name));
+    const std::uint32_t rows = std::min(field_height, height - row);
+    const RowsResult sent = print_rows(p, job.settings, width, rows, job.keyboard);
+    note_error(job, sent.code);
+    if (sent.aborted) note_error(job, kPrintAborted);
+    row += rows;
+  }
+}
+
+}  // namespace tavo

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/error_code.h"
+
+namespace tavo {
+
+// Print job (unit S_OutPRT).
+inline constexpr ErrorCode kPrintNoField = 1004;   // not even one band of the print field
+inline constexpr ErrorCode kPrintAborted = 1005;   // stopped by the user; never reported
+
+}  // namespace tavo
