@@ -1,6 +1,8 @@
 #include "render/layout/layout.h"
 
 #include "render/layout/layout_math.h"
+#include "render/layout/pass_walkers.h"
+#include "render/layout/tree_walk.h"
 #include "render/layout/text_box.h"
 
 namespace tavo {
@@ -8,8 +10,13 @@ namespace tavo {
 ErrorCode layout_structogram(LayoutContext& context, TreeNode* root, bool remeasure) {
   ErrorCode error = kOk;
   layout::note(error, size_pass(context, root, remeasure));
-  layout::note(error, widen_pass(context, root));
-  layout::note(error, height_pass(context, root));
+  if (root == nullptr) {
+    layout::note(error, widen_pass(context, root));
+    layout::note(error, height_pass(context, root));
+  } else {
+    layout::WidenThenHeights widen_then_heights(context, error);
+    layout::walk(root, widen_then_heights);
+  }
   layout::note(error, place_pass(context, root));
   reset_text_size(context);
   return error;

@@ -1,5 +1,6 @@
 // Pass 1: the minimum size of every symbol from its texts and its children.
 #include <algorithm>
+#include <array>
 
 #include "render/layout/layout_math.h"
 #include "render/layout/layout_passes.h"
@@ -17,6 +18,28 @@ class Sizer {
  public:
   Sizer(LayoutContext& context, bool remeasure, ErrorCode& error)
       : c_(context), remeasure_(remeasure), error_(error), margin_(text_margin(context.settings.OBJ_OUT)) {}
+
+  void column_start(int depth) {
+    if (depth < kFastDepth) acc_[depth] = Extent{{0, 0}, {1, 1}};
+  }
+  void down(TreeNode&, int, int) {}
+  void up(TreeNode& node, int depth, int) {
+    depth_ = depth;
+    visit(node);
+    if (depth >= 1 && depth < kFastDepth && node.object) {
+      const StructObject& o = *node.object;
+      const bool label = is_branch_label(o.kind);
+      for (const Metric m : kMetrics) {
+        acc_[depth].w[m] = std::max(acc_[depth].w[m], label ? label_width(o, m) : width(o.overall, m));
+        acc_[depth].h[m] += (label ? 1 : height(o.overall, m)) - 1;
+      }
+    }
+  }
+  // The column's extent goes into its owner's area before the owner is sized.
+  void column_done(TreeNode& owner, int column, int depth) {
+    if (depth >= kFastDepth || column < 0 || !owner.object) return;
+    if (LayoutArea* area = area_of(*owner.object, column)) store_area(*area, acc_[depth], error_);
+  }
 
   void visit(TreeNode& node) {
     if (!node.object) {
@@ -49,15 +72,17 @@ class Sizer {
     }
   }
 
-  // The column i of `node` sized and stored in its area; nil: 1642.
-  Extent column(TreeNode& node, int i) {
-    TreeNode* head = column_at(&node, i);
+  // The column i of `node` (headed by `head`) as stored in its area; nil:
+  // 1642. Near the top the walk has stored it already, deeper it is summed
+  // here.
+  Extent column(TreeNode& node, int i) { return column(node, column_at(&node, i), i); }
+  Extent column(TreeNode& node, TreeNode* head, int i) {
     LayoutArea* area = area_of(*node.object, i);
     if (head == nullptr || area == nullptr) {
       note(error_, kLayoutSizeSequenceNil);
       return Extent{};
     }
-    store_area(*area, sized_column(head), error_);
+    if (depth_ + 1 >= kFastDepth) store_area(*area, sized_column(head), error_);
     Extent stored;
     for (const Metric m : kMetrics) {
       stored.w[m] = width(*area, m);
@@ -172,7 +197,7 @@ class Sizer {
         note(error_, kLayoutSizeSequenceNil);  // no room to keep this column
         break;
       }
-      const Extent col = column(node, count);
+      const Extent col = column(node, head, count);
       for (const Metric m : kMetrics) {
         sum[m] += col.w[m] - 1;
         hmax[m] = std::max(hmax[m], col.h[m]);
@@ -220,6 +245,8 @@ class Sizer {
   bool remeasure_;
   ErrorCode& error_;
   Length margin_;
+  int depth_ = 0;  // of the node being sized
+  std::array<Extent, kFastDepth> acc_{};  // the column being walked at each depth
 };
 
 }  // namespace
@@ -228,7 +255,7 @@ ErrorCode size_pass(LayoutContext& context, TreeNode* node, bool remeasure) {
   if (node == nullptr) return kLayoutSizeNodeNil;
   ErrorCode error = kOk;
   Sizer sizer(context, remeasure, error);
-  layout::walk_bottom_up(node, [&sizer](TreeNode& n) { sizer.visit(n); });
+  layout::walk(node, sizer);
   return error;
 }
 
