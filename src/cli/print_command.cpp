@@ -1,0 +1,214 @@
+// tavo-cli print IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit MODE]
+//   [--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]
+// The editor's print job on the definition DEVICE.PRT, redirected to OUT.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_state.h"
+#include "cli/command.h"
+#include "output/print_job/print_job.h"
+#include "output/print_job/print_output_file.h"
+#include "output/positioning.h"
+#include "output/printer_loading.h"
+#include "platform/cp437.h"
+#include "render/fonts/screen_line.h"
+
+namespace tavo::cli {
+
+using namespace tavo::literals;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tavo-cli print IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER]\n"
+    "       [--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]\n";
+
+int usage_error(const std::string& what) {
+  std::fprintf(stderr, "tavo-cli print: %s\n", what.c_str());
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
+}
+
+bool parse_real(const std::string& text, double low, double high, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+struct PrintOptions {
+  std::vector<std::string> files;
+  std::optional<std::string> active;  // UTF-8
+  std::optional<double> scale;
+  std::optional<FitMode> fit;
+  std::optional<std::vector<double>> margins;
+  bool half_vertical = false;
+  bool half_horizontal = false;
+  bool one_per_page = false;
+  std::optional<double> gap;
+};
+
+std::optional<FitMode> fit_mode_named(const std::string& name) {
+  static constexpr const char* kNames[] = {"NIE", "BLATT", "FRAGE", "AUTO", "IMMER"};
+  for (int i = 0; i < 5; ++i) {
+    if (name == kNames[i]) return static_cast<FitMode>(i);
+  }
+  return std::nullopt;
+}
+
+int parse(const std::vector<std::string>& args, PrintOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--half-vertical") {
+      o.half_vertical = true;
+    } else if (a == "--half-horizontal") {
+      o.half_horizontal = true;
+    } else if (a == "--one-per-page") {
+      o.one_per_page = true;
+    } else if (a == "--active" || a == "--scale" || a == "--fit" || a == "--margins" || a == "--gap") {
+      if (!has_value) return usage_error(a + " needs a value");
+      const std::string& v = args[++i];
+      double number = 0;
+      if (a == "--active") {
+        o.active = v;
+      } else if (a == "--scale") {
+        // The settings file stores the magnification with two decimals up to 255.99.
+        if (!parse_real(v, 0.01, 255.99, number)) return usage_error("bad scale " + v);
+        o.scale = number;
+      } else if (a == "--fit") {
+        o.fit = fit_mode_named(v);
+        if (!o.fit) return usage_error("unknown fit mode " + v);
+      } else if (a == "--gap") {
+        if (!parse_real(v, 0, 255.99, number)) return usage_error("bad gap " + v);
+        o.gap = number;
+      } else {
+        std::vector<double> m;
+        std::size_t start = 0;
+        for (;;) {
+          const std::size_t comma = v.find(',', start);
+          const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+          if (!parse_real(part, 0, 255.99, number)) return usage_error("bad margins " + v);
+          m.push_back(number);
+          if (comma == std::string::npos) break;
+          start = comma + 1;
+        }
+        if (m.size() != 4) return usage_error("four margins are needed: " + v);
+        o.margins = m;
+      }
+    } else if (a.starts_with("--")) {
+      return usage_error("unknown option " + a);
+    } else if (o.files.size() < 3) {
+      o.files.push_back(a);
+    } else {
+      return usage_error("unexpected argument " + a);
+    }
+  }
+  if (o.files.size() != 3) return usage_error("IN.SMD, DEVICE.PRT and OUT are needed");
+  return kExitOk;
+}
+
+// Boxes go to stderr; the choice between all and the active structogram
+// follows --active, the file selector answers with OUT.
+class PrintDialogs : public StderrDialogs {
+ public:
+  int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) override {
+    const int answer = StderrDialogs::message_box(kind, text, default_button, buttons);
+    if (buttons == "  Alles| Aktives| ABBRUCH") return active_only ? 2 : 1;
+    if (buttons == "  Weiter| ABBRUCH") return 1;
+    return answer;
+  }
+  ErrorCode file_selector(FileSelection& selection) override {
+    if (selection.title != kRedirectionTitle) return StderrDialogs::file_selector(selection);
+    selection.file_name = output_file;
+    selection.directory.clear();
+    selection.aborted = false;
+    return kOk;
+  }
+
+  bool active_only = false;
+  std::string output_file;
+};
+
+class DialogsInstalled {
+ public:
+  explicit DialogsInstalled(Dialogs& d) : previous_(set_dialogs(&d)) {}
+  ~DialogsInstalled() { set_dialogs(previous_); }
+  DialogsInstalled(const DialogsInstalled&) = delete;
+  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
+
+ private:
+  Dialogs* previous_;
+};
+
+void apply_flags(const PrintOptions& o, PrinterSettings& p) {
+  if (o.scale) p.print_scale_setting = *o.scale;
+  if (o.fit) p.fit_mode = *o.fit;
+  if (o.margins) {
+    p.margin_left_mm = (*o.margins)[0];
+    p.margin_right_mm = (*o.margins)[1];
+    p.margin_top_mm = (*o.margins)[2];
+    p.margin_bottom_mm = (*o.margins)[3];
+  }
+  if (o.half_vertical) p.half_vertical = true;
+  if (o.half_horizontal) p.half_horizontal = true;
+  if (o.one_per_page) p.one_per_page = true;
+  if (o.gap) p.gap_mm = *o.gap;
+  p.redirect_to_file = true;
+}
+
+int run_print(const Invocation& invocation) {
+  PrintOptions options;
+  if (const int status = parse(invocation.args, options); status != kExitOk) return status;
+
+  CliState state;
+  PrintDialogs answers;
+  answers.active_only = options.active.has_value();
+  answers.output_file = options.files[2];
+  DialogsInstalled installed(answers);
+
+  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return kExitError;
+  }
+  load_font_file(state, state.settings.font_file_name);
+  if (load_program_file(state, options.files[0]) != kOk) return kExitError;
+  if (options.active) {
+    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
+    if (root == nullptr) return usage_error("no structogram named " + *options.active);
+    state.program.active = root;
+  }
+
+  auto printer = std::make_unique<PrinterState>();
+  if (!load_printer_definition(options.files[1], *printer, state.printer, state.directories)) return kExitError;
+  apply_flags(options, state.printer);
+  if (printer->definition.density_half_vertical == 0) state.printer.half_vertical = false;
+  if (printer->definition.density_half_horizontal == 0) state.printer.half_horizontal = false;
+  printer->left_offset = compute_left_offset(printer->definition, state.printer.margin_left_mm);
+
+  TextSizeState text_size;
+  set_screen_tab_width(text_size, state.settings.editor_tab_width);
+  text_size.tab_width = state.settings.editor_tab_width;
+  OutputState output;
+  output.print_scale = state.printer.print_scale_setting;
+  PrintJob job{*printer, state.printer, state.settings, state.directories, state.program,
+               state.font, text_size, output};
+  print_structograms(job, false, false);
+  return answers.failure_seen ? kExitError : kExitOk;
+}
+
+const Registration registration{"print",
+                                "IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER] "
+                                "[--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]",
+                                run_print};
+
+}  // namespace
+
+}  // namespace tavo::cli
