@@ -1,9 +1,11 @@
-// tavo-cli dump FILE.SMD [--print-image] [--font FILE.CHR]
+// tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR]
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/dump_layout.h"
 #include "cli/program_json.h"
 
 namespace tavo::cli {
@@ -14,10 +16,13 @@ int run_dump(const Invocation& invocation) {
   std::string file;
   std::string font;
   bool print_image = false;
+  bool with_layout = false;
   const auto& args = invocation.args;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--print-image") {
       print_image = true;
+    } else if (args[i] == "--layout") {
+      with_layout = true;
     } else if (args[i] == "--font" && i + 1 < args.size()) {
       font = args[++i];
     } else if (args[i].starts_with("--") || !file.empty()) {
@@ -28,7 +33,7 @@ int run_dump(const Invocation& invocation) {
     }
   }
   if (file.empty()) {
-    std::fputs("usage: tavo-cli dump FILE.SMD [--print-image] [--font FILE.CHR]\n", stderr);
+    std::fputs("usage: tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR]\n", stderr);
     return kExitUsage;
   }
 
@@ -37,21 +42,28 @@ int run_dump(const Invocation& invocation) {
     report_error(code);
     return kExitError;
   }
+  std::optional<DumpLayout> layout;
+  if (with_layout) layout.emplace(state);  // the editor's start font, before the file
   load_program_file(state, file);
   if (!font.empty()) {
     // As the new CHAR_FILE: on failure the previous font stays named.
     if (load_font_file(state, font) == kOk) state.settings.font_file_name = font;
   }
   if (print_image) state.settings.print_image_off = false;
+  SymbolFields layout_fields;
+  if (layout) {
+    layout->lay_out_all();
+    layout_fields = add_layout_fields;
+  }
 
-  const std::string text = program_to_json(state.program, state.settings, state.printer)
+  const std::string text = program_to_json(state.program, state.settings, state.printer, layout_fields)
                                .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
   return state.exit_status();
 }
 
-const Registration registration{"dump", "FILE.SMD [--print-image] [--font FILE.CHR]", run_dump};
+const Registration registration{"dump", "FILE.SMD [--layout] [--print-image] [--font FILE.CHR]", run_dump};
 
 }  // namespace
 

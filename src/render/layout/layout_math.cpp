@@ -20,15 +20,33 @@ int area_room(const StructObject& object) {
 }
 
 const LayoutArea* area_of(const StructObject& object, int i) {
-  if (i < 0 || i >= area_room(object)) return nullptr;
-  if (const RootPart* r = object.root()) return &r->body;
-  if (const LoopPart* l = object.loop()) return &l->body;
-  if (const CountedLoopPart* c = object.counted()) return &c->body;
-  if (const AlternativePart* a = object.alternative()) return &a->branches[static_cast<std::size_t>(i)];
-  if (const ColumnsPart* t = object.columns()) {
-    return t->columns ? &(*t->columns)[static_cast<std::size_t>(i)] : nullptr;
+  if (i < 0 || !object.part) return nullptr;
+  const KindPart& part = *object.part;
+  switch (object.kind) {
+    case ObjectKind::Root:
+      if (const RootPart* r = std::get_if<RootPart>(&part); r != nullptr && i == 0) return &r->body;
+      return nullptr;
+    case ObjectKind::PreTestLoop:
+    case ObjectKind::PostTestLoop:
+      if (const LoopPart* l = std::get_if<LoopPart>(&part); l != nullptr && i == 0) return &l->body;
+      return nullptr;
+    case ObjectKind::CountedLoop:
+      if (const CountedLoopPart* c = std::get_if<CountedLoopPart>(&part); c != nullptr && i == 0) return &c->body;
+      return nullptr;
+    case ObjectKind::SimpleAlternative:
+      if (const AlternativePart* a = std::get_if<AlternativePart>(&part); a != nullptr && i < 2) {
+        return &a->branches[static_cast<std::size_t>(i)];
+      }
+      return nullptr;
+    case ObjectKind::MultipleAlternative:
+    case ObjectKind::Parallel:
+      if (const ColumnsPart* t = std::get_if<ColumnsPart>(&part); t != nullptr && t->columns && i < kMaxColumns) {
+        return &(*t->columns)[static_cast<std::size_t>(i)];
+      }
+      return nullptr;
+    default:
+      return nullptr;
   }
-  return nullptr;
 }
 
 LayoutArea* area_of(StructObject& object, int i) {
