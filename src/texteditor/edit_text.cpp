@@ -23,7 +23,7 @@ void edit_text(Ui& ui, TextEditorState& state, TextLineList& text, EditorCursor&
   ScreenEditorHost host(ui, window);
   host.set_window_view_port();
   int dx = 0, dy = 0;
-  read_mouse_motion(ui, dx, dy);  // motion from before the editor does not count
+  take_mouse_motion(ui, dx, dy);  // motion from before the editor does not count
   run_editor(s, host);
   if (s.abandoned && s.has_restore_copy) text = std::move(s.restore_copy);
   cursor = s.cursor;

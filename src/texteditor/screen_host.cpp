@@ -23,6 +23,16 @@ constexpr int kBlinkPolls = 600;
 
 }  // namespace
 
+void take_mouse_motion(Ui& ui, int& dx, int& dy) {
+  // The driver's motion counters (function 11) as the last state query left
+  // them: reading them takes no further input, so each poll of the key
+  // loop takes one input step and no press slips between two of them.
+  MouseDriver& m = ui.pc.mouse;
+  dx = m.installed ? m.motion_x : 0;
+  dy = m.installed ? m.motion_y : 0;
+  m.motion_x = m.motion_y = 0;
+}
+
 ScreenEditorHost::ScreenEditorHost(Ui& ui, const EditorWindow& window) : ui_(ui), window_(window) {
   // The caller's frame, drawn again after the help.
   const Framebuffer& screen = ui.out.platform->screen;
@@ -64,10 +74,12 @@ int ScreenEditorHost::read_key(EditorSession& s) {
     } else if (buttons != 0) {
       while (buttons != 0) mouse_state(ui_, buttons, x, y);
       key = kEdEndEditing;
-    } else if (ui_.settings.editor_mouse) {
+    } else {
       int dx = 0, dy = 0;
-      read_mouse_motion(ui_, dx, dy);
-      if (const int m = motion_key(dx, dy); m != 0) key = m;
+      take_mouse_motion(ui_, dx, dy);
+      if (ui_.settings.editor_mouse) {
+        if (const int m = motion_key(dx, dy); m != 0) key = m;
+      }
     }
     if (key >= 0) {
       erase_cursor(ui_, cursor_);

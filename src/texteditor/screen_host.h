@@ -17,6 +17,9 @@ struct EditorWindow {
   bool status_line = true;
 };
 
+// The mouse motion counters since the last read, cleared.
+void take_mouse_motion(Ui& ui, int& dx, int& dy);
+
 class ScreenEditorHost : public EditorHost {
  public:
   ScreenEditorHost(Ui& ui, const EditorWindow& window);

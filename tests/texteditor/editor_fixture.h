@@ -103,6 +103,31 @@ class EditorFixture : public ::testing::Test {
     edit_text(*ui, editor, text, cursor, EditorWindow{}, restore);
   }
 
+  // Exact comparison of an area of a PNG with a reviewed PNG in the test
+  // data; TAVO_REGENERATE_GOLDEN=1 writes the reference instead.
+  void expect_golden_area(const std::string& png, const std::string& name, int x, int y, int w, int h) {
+    Framebuffer shown;
+    ASSERT_EQ(read_png(png, shown), 0) << png;
+    Framebuffer area;
+    area.resize(w, h, 15);
+    for (int r = 0; r < h; ++r) {
+      for (int c = 0; c < w; ++c) area.set(c, r, shown.get(x + c, y + r));
+    }
+    const std::string golden = std::string(TAVO_TEST_DATA_DIR) + "/" + name + ".png";
+    const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
+    if (regenerate != nullptr && std::string(regenerate) == "1") {
+      std::filesystem::create_directories(TAVO_TEST_DATA_DIR);
+      ASSERT_EQ(write_png(area, golden), 0);
+      return;
+    }
+    Framebuffer expected;
+    ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
+    if (expected.width == w && expected.height == h && expected.pixels == area.pixels) return;
+    std::filesystem::create_directories("golden_failures");
+    write_png(area, "golden_failures/" + name + ".actual.png");
+    ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+  }
+
   int bells() const {
     std::ifstream in(pc.speaker.log_path);
     int count = 0;
