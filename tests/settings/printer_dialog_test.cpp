@@ -42,7 +42,7 @@ TEST_F(PrinterDialogTest, LeftMarginBelowThePrintersOwnAsksWithItsMillimetres) {
   install_printer("LASER.PRT", {{"RAND_LINKS:", " 100"}});
   ASSERT_TRUE(load_printer("LASER.PRT"));
   // 5 mm is below 100 dots at 300 dpi; "OK" shows the input again, Escape ends it.
-  script(margin_left() + "shot /tmp/dlg1.png\n" + retype("5") + "shot /tmp/dlg2.png\nkey Enter\nkey Esc\n" + click_ok());
+  script(margin_left() + retype("5") + "key Enter\nkey Esc\n" + click_ok());
   printer_settings_dialog(context(), true);
   EXPECT_TRUE(box_shown("druckbare Rand von 8.47 mm!"));
   EXPECT_DOUBLE_EQ(printer_settings.margin_left_mm, 20.0);
@@ -84,7 +84,7 @@ TEST_F(PrinterDialogTest, ChoosingAPcxDefinitionForcesDiskOutput) {
   install_printer("PCX.PRT");
   ASSERT_TRUE(load_printer("LASER.PRT"));
   // The selector lists "..", LASER.PRT, PCX.PRT; the margin hint is confirmed.
-  script(type_area() + "shot /tmp/dlg3.png\n" + click_selector_row(3) + "shot /tmp/dlg4.png\nkey Enter\n" + redirect() + save() + click_ok());
+  script(type_area() + click_selector_row(3) + "key Enter\n" + redirect() + save() + click_ok());
   printer_settings_dialog(context(), true);
   EXPECT_TRUE(box_shown("Bitte \x81" "berpr\x81" "fen Sie"));
   const PrinterSettings saved = saved_printer_settings();

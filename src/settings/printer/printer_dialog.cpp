@@ -1,5 +1,6 @@
 #include "settings/printer/printer_dialog.h"
 
+
 #include "model/text_file.h"
 #include "output/port_channel.h"
 #include "output/positioning.h"
@@ -39,8 +40,8 @@ enum Field {
   kFitMode,
   kThickness,
   kUnit,
-  kOk,
-  kCancel,
+  kOkButton,
+  kCancelButton,
   kLoadIcon,
   kSaveIcon,
   kHelpIcon,
@@ -198,7 +199,7 @@ void PrinterDialog::draw_all() {
   define_dialog_field(c_, fields_, kFitMode, 284, 172, 272, 38);
   define_dialog_field(c_, fields_, kThickness, 284, 213, 270, 13);
   define_dialog_field(c_, fields_, kUnit, 284, 231, 150, 13);
-  draw_ok_cancel(c_, fields_, kOk);
+  draw_ok_cancel(c_, fields_, kOkButton);
   define_icon_row_field(c_, fields_, kLoadIcon, 14);
   define_icon_row_field(c_, fields_, kSaveIcon, 15);
   define_icon_row_field(c_, fields_, kHelpIcon, 17);
@@ -289,7 +290,7 @@ bool PrinterDialog::choose_file(FileSelection& sel) {
       sel.directory = c_.directories.program_dir;
       continue;
     }
-    return e == kOk && !sel.aborted && !sel.file_name.empty();
+    return e == tavo::kOk && !sel.aborted && !sel.file_name.empty();
   }
 }
 
@@ -301,7 +302,8 @@ void PrinterDialog::load_definition() {
   if (choose_file(sel)) {
     const bool was_ready = ready();
     const double old_density = equalised_densities(d_).horizontal;
-    if (load_printer_definition(sel.file_name, c_.printer, s_, c_.directories)) {
+    const bool loaded_ok = load_printer_definition(sel.file_name, c_.printer, s_, c_.directories);
+    if (loaded_ok) {
       const double new_density = equalised_densities(d_).horizontal;
       if (was_ready && old_density > 0) s_.print_scale_setting *= new_density / old_density;
       c_.print_scale = s_.print_scale_setting;
@@ -351,8 +353,8 @@ void PrinterDialog::run(bool from_main_screen) {
   bool ok = false;
   for (bool done = false; !done;) {
     int code = wait_dialog_field(c_, fields_);
-    if (code == kKeyEscape) code = kCancel;
-    if (code == kKeyEnter) code = kOk;
+    if (code == kKeyEscape) code = kCancelButton;
+    if (code == kKeyEnter) code = kOkButton;
     if (code == kKeyF1) code = kHelpIcon;
     HiddenCursor hidden(c_.ui);
     switch (code) {
@@ -370,7 +372,7 @@ void PrinterDialog::run(bool from_main_screen) {
       case kBios:
         toggle_bios_output(s_);
         if (!s_.bios_output) {
-          if (const ErrorCode e = raw_mode_on(); e != kOk) report_error(e);
+          if (const ErrorCode e = raw_mode_on(); e != tavo::kOk) report_error(e);
         }
         c_.printer.channel.port_closed = true;
         draw_redirections();
@@ -420,11 +422,11 @@ void PrinterDialog::run(bool from_main_screen) {
         show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpPrinterSettings);
         draw_all();
         break;
-      case kOk:
+      case kOkButton:
         ok = true;
         done = true;
         break;
-      case kCancel: done = true; break;
+      case kCancelButton: done = true; break;
       default: break;
     }
   }

@@ -37,8 +37,8 @@ enum Field {
   kHardware,
   kTabWidth,
   kEditorMouse,
-  kOk,
-  kCancel,
+  kOkButton,
+  kCancelButton,
   kLoadIcon,
   kSaveIcon,
   kHelpIcon,
@@ -179,7 +179,7 @@ void SystemDialog::draw_all() {
   define_dialog_field(c_, fields_, kHardware, 304, 154, 248, 34);
   define_dialog_field(c_, fields_, kTabWidth, 304, 209, 248, 13);
   define_dialog_field(c_, fields_, kEditorMouse, 304, 223, 248, 13);
-  draw_ok_cancel(c_, fields_, kOk);
+  draw_ok_cancel(c_, fields_, kOkButton);
   define_icon_row_field(c_, fields_, kLoadIcon, 14);
   define_icon_row_field(c_, fields_, kSaveIcon, 15);
   define_icon_row_field(c_, fields_, kHelpIcon, 17);
@@ -198,14 +198,14 @@ void SystemDialog::load_font() {
       sel.directory = c_.directories.program_dir;
       continue;
     }
-    chosen = e == kOk && !sel.aborted && !sel.file_name.empty();
+    chosen = e == tavo::kOk && !sel.aborted && !sel.file_name.empty();
     break;
   }
   if (!chosen) return;
   FontLoadHooks hooks;
   hooks.report_error = [](ErrorCode code) { report_error(code); };
   hooks.relayout = c_.hooks.layout_all;
-  if (load_vector_font(c_.font, sel.file_name, true, s_.text_factor, hooks) == kOk) {
+  if (load_vector_font(c_.font, sel.file_name, true, s_.text_factor, hooks) == tavo::kOk) {
     const SplitPath parts = split_path(sel.file_name);
     c_.directories.fonts_dir = parts.dir;
     s_.font_file_name = parts.name + parts.ext;
@@ -233,7 +233,7 @@ void SystemDialog::toggle_print_image() {
     s_.print_image_off = true;
     return;
   }
-  if (read_font_file(c_.font, c_.directories.fonts_dir + s_.font_file_name) != kOk) {
+  if (read_font_file(c_.font, c_.directories.fonts_dir + s_.font_file_name) != tavo::kOk) {
     report_error(2002);
     return;
   }
@@ -275,8 +275,8 @@ void SystemDialog::run() {
   draw_all();
   for (;;) {
     int code = wait_dialog_field(c_, fields_);
-    if (code == kKeyEscape) code = kCancel;
-    if (code == kKeyEnter) code = kOk;
+    if (code == kKeyEscape) code = kCancelButton;
+    if (code == kKeyEnter) code = kOkButton;
     if (code == kKeyF1) code = kHelpIcon;
     HiddenCursor hidden(c_.ui);
     if (code >= 1 && code <= kColourFields) {
@@ -317,13 +317,13 @@ void SystemDialog::run() {
         show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpSystemSettings);
         draw_all();
         break;
-      case kOk: {
+      case kOkButton: {
         const SystemChanges changes = system_changes(snap, s_);
         if (changes.layout && c_.hooks.layout_all) c_.hooks.layout_all();
         if (c_.hooks.redraw_after_system_dialog) c_.hooks.redraw_after_system_dialog(changes);
         return;
       }
-      case kCancel: cancel(snap); return;
+      case kCancelButton: cancel(snap); return;
       default: break;
     }
   }
