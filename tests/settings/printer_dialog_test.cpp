@@ -151,3 +151,20 @@ TEST(PrinterRules, PortsAndRedirection) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST_F(PrinterDialogTest, PictureWithALaserPrinter) {
+  install_printer("LASER.PRT");
+  ASSERT_TRUE(load_printer("LASER.PRT"));
+  const std::string shot = ::testing::TempDir() + "printer_dialog.png";
+  script("move 620 470\nshot " + shot + "\n" + click_ok());
+  printer_settings_dialog(context(), true);
+  Framebuffer taken;
+  ASSERT_EQ(read_png(shot, taken), 0);
+  expect_golden_area(taken, "printer_dialog", 55, 16, 579, 408);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -97,3 +97,22 @@ TEST(SystemRules, AlignmentCycle) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+TEST_F(SystemDialogTest, PicturesOfBothDialogs) {
+  const std::string system = ::testing::TempDir() + "system_dialog.png";
+  const std::string hardware_shot = ::testing::TempDir() + "hardware_dialog.png";
+  script("move 620 470\nshot " + system + "\n" + hardware() + "move 620 470\nshot " + hardware_shot + "\n" + back() +
+         click_ok());
+  system_settings_dialog(context());
+  for (const auto& [file, name] : {std::pair{system, "system_dialog"}, std::pair{hardware_shot, "hardware_dialog"}}) {
+    Framebuffer taken;
+    ASSERT_EQ(read_png(file, taken), 0);
+    expect_golden_area(taken, name, 55, 16, 579, 408);
+  }
+}
+
+}  // namespace
+}  // namespace tavo
