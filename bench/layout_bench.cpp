@@ -113,7 +113,10 @@ struct BigStructogram {
     int nodes = count_nodes(root);
     while (nodes < kSymbols) {
       for (int i = 0; i < 1000; ++i) {
-        const std::size_t at = next(static_cast<std::uint32_t>(points.size()));
+        // the deeper of two places, so the program spreads sideways
+        std::size_t at = next(static_cast<std::uint32_t>(points.size()));
+        const std::size_t other = next(static_cast<std::uint32_t>(points.size()));
+        if (points[other].depth > points[at].depth) at = other;
         ObjectKind kind = all[next(11)];
         if (points[at].depth >= kMaxDepth) kind = ObjectKind::Statement;
         add(at, kind);
