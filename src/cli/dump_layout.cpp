@@ -31,12 +31,27 @@ DumpLayout::DumpLayout(CliState& cli_state) : state(cli_state) {
   set_screen_tab_width(text_size, state.settings.editor_tab_width);
   text_size.tab_width = state.settings.editor_tab_width;
   load_font_file(state, state.settings.font_file_name);
+  state.context.layout = [this](TreeNode* root) {
+    LayoutContext c = context();
+    const ErrorCode code = layout_structogram(c, root, true);
+    if (pending == kOk) pending = code;
+  };
+}
+
+DumpLayout::~DumpLayout() { state.context.layout = nullptr; }
+
+// No printer definition is read by tavo-cli dump: nothing is widened to a page.
+LayoutContext DumpLayout::context() {
+  LayoutContext c{state.font, text_size, state.settings, state.printer};
+  c.print_scale = state.printer.print_scale_setting;
+  return c;
 }
 
 ErrorCode DumpLayout::lay_out_all() {
-  LayoutContext context{state.font, text_size, state.settings, state.printer};
-  context.print_scale = state.printer.print_scale_setting;
-  const ErrorCode code = layout_all_structograms(context, state.program);
+  LayoutContext c = context();
+  ErrorCode code = pending;
+  const ErrorCode all = layout_all_structograms(c, state.program);
+  if (code == kOk) code = all;
   if (code != kOk) report_error(code);
   return code;
 }

@@ -5,13 +5,18 @@
 #include "cli/cli_state.h"
 #include "cli/program_json.h"
 #include "render/fonts/text_size.h"
+#include "render/layout/layout_context.h"
 
 namespace tavo::cli {
 
 struct DumpLayout {
   // Loads the font of the settings as the editor does at start-up (before
-  // the file is read, so that a CHAR_FILE of the file replaces it).
+  // the file is read, so that a CHAR_FILE of the file replaces it), and lets
+  // the reader lay out each structogram it reads, as the editor's does.
   explicit DumpLayout(CliState& cli_state);
+  ~DumpLayout();
+  DumpLayout(const DumpLayout&) = delete;
+  DumpLayout& operator=(const DumpLayout&) = delete;
 
   // Lays out every structogram with remeasure, with the settings, font and
   // print image now in force; the first error is reported and returned.
@@ -19,6 +24,10 @@ struct DumpLayout {
 
   CliState& state;
   TextSizeState text_size;
+  ErrorCode pending = kOk;  // the first error of the layouts while reading
+
+ private:
+  LayoutContext context();
 };
 
 // "screen": [W_s, H_s], "print": [W_p, H_p], "box": [tw_s, th_s, tw_p, th_p],
