@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "config/ini_file.h"
+#include "config/settings_files.h"
 #include "files/smd_reader.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_file.h"
+#include "platform/dos/dos_state.h"
 #include "render/fonts/font_file.h"
 
 namespace tavo::cli {
@@ -34,14 +37,22 @@ CliState::CliState()
 CliState::~CliState() { set_dialogs(previous_dialogs_); }
 
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
-  (void)invocation;  // --ini names the INI file once TAVO.INI is read
   set_error_message_dir(host_program_directory());
   state.directories.program_dir = program_directory();
   std::string start_dir;
   if (get_current_dir(0, start_dir) == kOk && !start_dir.empty() && start_dir.back() != '\\') start_dir += '\\';
   state.directories.start_dir = start_dir;
-  // Without TAVO.INI every directory is the program directory.
-  set_all_directories(state.directories, state.directories.program_dir);
+  // TAVO.INI of the start or program directory, or the one --ini names (the
+  // start directory stays); without one every directory is the program directory.
+  DriverSettings driver;
+  const IniReadResult ini =
+      invocation.ini_file.empty()
+          ? read_ini_file(state.directories, driver, dos_state().current)
+          : read_ini_file_at(invocation.ini_file, state.directories, driver, dos_state().current);
+  (void)ini;  // a bad EXTMODE concerns only the graphics start of the editor
+  // The settings files of a colour display, as the editor reads them there.
+  read_system_settings_file(state.directories.start_dir, true, state.settings);
+  read_printer_settings_file(state.directories.start_dir, true, state.printer);
   state.program.program_name.assign("UNBEKANNT");
   return init_structogram_list(state.settings.symbol_defaults, state.program);
 }

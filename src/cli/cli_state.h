@@ -38,9 +38,8 @@ struct CliState {
 // Sets the editor's start state: every default, the directories (program
 // directory fallback), ERROR.MSG beside the program and one empty
 // structogram. TAVO.INI (start directory, program directory or --ini) and
-// the settings files of the start directory are read here once their
-// readers exist; the file's settings block then comes on top, the command's
-// flags last.
+// the settings files of the start directory are read here; the file's
+// settings block then comes on top, the command's flags last.
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 
 // Loads the file as new, as the editor's load command does ("Neu").

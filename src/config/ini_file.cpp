@@ -72,19 +72,13 @@ bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Di
   return true;
 }
 
-IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current) {
+namespace {
+
+IniReadResult read_open_ini(DosTextReader& in, const std::string& path, Directories& dirs, DriverSettings& driver,
+                            const CurrentDirectories& current) {
   IniReadResult result;
-  DosTextReader in;
-  result.path = dirs.start_dir + kIniFileName;
-  if (in.open(result.path) != kOk) {
-    result.path = dirs.program_dir + kIniFileName;
-    if (in.open(result.path) != kOk) {
-      set_all_directories(dirs, dirs.program_dir);
-      result.path.clear();
-      return result;
-    }
-  }
   result.found = true;
+  result.path = path;
   for (std::string* dir : {&dirs.drivers_dir, &dirs.fonts_dir, &dirs.printers_dir, &dirs.outputs_dir,
                            &dirs.smd_dir, &dirs.smd_current_dir, &dirs.ssd_dir, &dirs.ssd_out_dir}) {
     *dir = "\\";
@@ -98,6 +92,25 @@ IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const Cur
     }
   }
   return result;
+}
+
+}  // namespace
+
+IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current) {
+  DosTextReader in;
+  for (const std::string& path : {dirs.start_dir + kIniFileName, dirs.program_dir + kIniFileName}) {
+    if (in.open(path) == kOk) return read_open_ini(in, path, dirs, driver, current);
+  }
+  set_all_directories(dirs, dirs.program_dir);
+  return IniReadResult{};
+}
+
+IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, DriverSettings& driver,
+                               const CurrentDirectories& current) {
+  DosTextReader in;
+  if (in.open(path) == kOk) return read_open_ini(in, path, dirs, driver, current);
+  set_all_directories(dirs, dirs.program_dir);
+  return IniReadResult{};
 }
 
 std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver) {

@@ -30,6 +30,10 @@ bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Di
 // stay "\". Reading stops at a bad EXTMODE value.
 IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current);
 
+// The same from one given file (tavo-cli --ini), with the same fallback.
+IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, DriverSettings& driver,
+                               const CurrentDirectories& current);
+
 // The lines write_ini_file writes, without line ends.
 std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver);
 

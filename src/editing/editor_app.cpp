@@ -7,6 +7,7 @@ namespace tavo {
 EditorApp::EditorApp(Pc& pc_)
     : pc(pc_),
       printer_state(std::make_unique<PrinterState>()),
+      screen_lines(out, output_state, settings),
       ui(pc_, out, settings),
       dialogs(ui),
       smd{program, settings, printer, [this](const std::string& name) { return load_font_by_name(*this, name); },

@@ -15,6 +15,8 @@
 #include "model/structogram_list.h"
 #include "output/printer_state.h"
 #include "platform/pc.h"
+#include "render/drawing/output_state.h"
+#include "render/drawing/screen_line_output.h"
 #include "render/fonts/text_size.h"
 #include "render/fonts/vector_font.h"
 #include "render/layout/layout_context.h"
@@ -46,6 +48,8 @@ struct EditorApp {
   VectorFont font;
   TextSizeState text_size;
   std::unique_ptr<PrinterState> printer_state;  // large: the print field's buffers
+  OutputState output_state;
+  ScreenLineOutput screen_lines;
   ScreenMetrics metrics;
   FieldTable fields;
   EditorState editor;

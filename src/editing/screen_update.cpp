@@ -5,6 +5,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/heap_budget.h"
 #include "render/fonts/font_file.h"
+#include "render/drawing/work_area.h"
 #include "render/layout/layout.h"
 #include "render/primitives/primitives.h"
 #include "ui/dialogs.h"
@@ -78,25 +79,41 @@ void draw_program_name(EditorApp& app) {
   draw_name_strip(w, app.program.program_name.str(), app.editor.default_file_name);
 }
 
+namespace {
+
+// The keyboard as the drawing checks it after every element: the host is
+// asked without waiting, and in a scripted run only the buffer counts, so
+// that a drawing does not use up the steps of the script. Only an Escape is
+// offered to the drawing; other keys stay for the main loop.
+DrawKeys escape_keys(Pc& pc) {
+  return DrawKeys{[&pc] {
+                    if (pc.bios.key_count == 0 && pc.script == nullptr) pc_poll(pc, false);
+                    return pc.bios.key_count > 0 && pc.bios.key_buffer[pc.bios.key_head].ch == 27;
+                  },
+                  [&pc] { return bios_read_key(pc); }};
+}
+
+}  // namespace
+
 void redraw_work_area(EditorApp& app) {
   HiddenCursor hidden(app.ui);
   EditorState& e = app.editor;
   const ScreenMetrics& m = app.metrics;
-  // The offsets stay where some of the structogram can still be seen.
-  e.scroll_x = std::clamp(e.scroll_x, 0, std::max(0, active_width(app) - m.work_w + 3));
-  e.scroll_y = std::clamp(e.scroll_y, 0, std::max(0, active_height(app) - m.work_h / 4 + 3));
   set_view_port(app.out, 0, 0, m.screen_max_x, m.screen_max_y, true);
-  set_fill_style(*app.out.platform, kSolidFill, app.settings.work_bg);
-  fill_rect(app.out, m.work_x, m.work_y, m.work_w, m.work_h);
-  // WAITING FOR draw_work_area (structogram drawing): until it exists the
-  // work area shows only its background. This is its one call site: the
-  // active structogram at (work x - scroll_x, work y - scroll_y), clipped to
-  // the work area.
-  WindowCanvas w = app.canvas();
-  const WindowStatus status = window_status(app);
-  show_free_memory(w, status.free_bytes);
-  show_dimensions(w, status.dimensions);
-  show_hierarchy(w, status.hierarchy);
+  DrawContext context{app.out,          app.font,         app.text_size,       app.settings,
+                      app.printer,      app.output_state, app.screen_lines,    escape_keys(app.pc)};
+  const WorkArea area{m.work_x, m.work_y, m.work_w, m.work_h};
+  WorkAreaHooks hooks;
+  hooks.status_fields = [&app] {
+    WindowCanvas w = app.canvas();
+    const WindowStatus status = window_status(app);
+    show_free_memory(w, status.free_bytes);
+    show_dimensions(w, status.dimensions);
+    show_hierarchy(w, status.hierarchy);
+  };
+  const ErrorCode drawn = draw_work_area(context, app.program.active, area, e.scroll_x, e.scroll_y, e.pending_error, hooks);
+  if (drawn != kOk && e.pending_error == kOk) e.pending_error = drawn;
+  set_view_port(app.out, 0, 0, m.screen_max_x, m.screen_max_y, true);
 }
 
 }  // namespace tavo

@@ -121,7 +121,11 @@ void start_graphics(EditorApp& app) {
   place_dialogs_on_screen(app.ui, d.screen_max_x, d.screen_max_y, monochrome_colour_sets(d));
 
   if (!mouse_init(app.ui)) {
-    message_box(5, "|Kein Maustreiber im System!|MOUSE.COM starten!|PROGRAMM-ABBRUCH", 1, "   ENDE");
+    // Without a mouse no button can be pressed: the box shows its face and
+    // any key stands for "   ENDE".
+    dialogs().draw_box_face(5, "|Kein Maustreiber im System!|MOUSE.COM starten!|PROGRAMM-ABBRUCH");
+    pc_present(app.pc);
+    bios_read_key(app.pc);
     end_start(app, 994);
   }
   if (!cursor_drawn(app)) {

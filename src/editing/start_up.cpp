@@ -61,7 +61,7 @@ void set_start_defaults(EditorApp& app) {
 
 }  // namespace
 
-bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters) {
+bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters, const std::string& ini_file) {
   app.parameters = parameters;
   std::string current;
   get_current_dir(0, current);
@@ -71,7 +71,8 @@ bool prepare_start_state(EditorApp& app, const std::vector<std::string>& paramet
   set_start_defaults(app);
   find_error_messages(app.dirs.program_dir);
   app.display.colour_display = colour_display_from_equipment(bios_equipment_word(app.pc));
-  const IniReadResult ini = read_ini_file(app.dirs, app.driver, dos_state().current);
+  const IniReadResult ini = ini_file.empty() ? read_ini_file(app.dirs, app.driver, dos_state().current)
+                                             : read_ini_file_at(ini_file, app.dirs, app.driver, dos_state().current);
   if (ini.bad_ext_mode) return false;
   load_system_settings(app);
   // The start options without the hardware yet: the files they name.
@@ -92,7 +93,10 @@ void finish_start(EditorApp& app) {
   load_command_line_files(app);
   follow_active_structogram(app);
   lay_out_active(app);
+  // The cursor is hidden since the start's check; the main loop shows and
+  // hides it in pairs from here on.
   draw_whole_screen(app);
+  mouse_show(app.ui);
   app.editor.redraw_work_area = false;
   app.editor.redraw_all = true;
   app.editor.last_field = 0;

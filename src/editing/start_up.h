@@ -14,8 +14,10 @@ int run_editor(const std::vector<std::string>& parameters);
 
 // Steps before the graphics: start directory, the first structogram, the
 // start defaults, TAVO.INI and the system settings. False when TAVO.INI
-// holds a bad EXTMODE (the caller ends with 996).
-bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters);
+// holds a bad EXTMODE (the caller ends with 996). A given `ini_file` is
+// read in place of the start and program directories' TAVO.INI.
+bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters,
+                         const std::string& ini_file = {});
 
 // Loads the command-line files, each in place of the one before.
 void load_command_line_files(EditorApp& app);

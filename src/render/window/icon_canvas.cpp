@@ -62,7 +62,7 @@ void IconCanvas::fill_polygon(std::initializer_list<int> points, Plane plane) {
       if (inside) dot(x, y, plane);
     }
   }
-  outline(points, plane);
+  outline(points, kLine);
 }
 
 void IconCanvas::fill_circle(int cx, int cy, int r, Plane plane) {

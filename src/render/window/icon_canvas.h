@@ -21,7 +21,7 @@ class IconCanvas {
   void outline(std::initializer_list<int> points, Plane plane = kLine);
   void frame(int x, int y, int w, int h, Plane plane = kLine);
   void fill(int x, int y, int w, int h, Plane plane = kBody);
-  // A polygon filled by the even-odd rule (pixel centres), body plane.
+  // A polygon filled by the even-odd rule (pixel centres) and outlined in the line plane.
   void fill_polygon(std::initializer_list<int> points, Plane plane = kBody);
   void fill_circle(int cx, int cy, int r, Plane plane = kBody);
   void circle(int cx, int cy, int r, Plane plane = kLine);

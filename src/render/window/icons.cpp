@@ -146,7 +146,7 @@ IconCanvas paint_command(CommandIcon icon) {
     }
     case CommandIcon::kLoad:
       // An opened folder with an arrow out of it.
-      c.fill_polygon({1, 10, 10, 10, 13, 13, 27, 13, 27, 30, 1, 30});
+      c.fill_polygon({1, 10, 10, 10, 13, 13, 27, 13, 27, 18, 5, 18, 1, 30});
       c.fill_polygon({5, 18, 31, 18, 27, 30, 1, 30});
       c.line(16, 15, 16, 1);
       c.line(16, 1, 12, 5);
