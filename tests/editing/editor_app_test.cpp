@@ -1,0 +1,211 @@
+// The editor's operations on a real EditorApp over a headless VGA screen,
+// with the boxes answered by a recording delegate.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "editing/dispatch.h"
+#include "editing/editor_app.h"
+#include "editing/emergency_save.h"
+#include "editing/keyboard_command.h"
+#include "editing/main_screen.h"
+#include "editing/program_commands.h"
+#include "editing/screen_update.h"
+#include "editing/scrolling.h"
+#include "files/smd_reader.h"
+#include "platform/cp437.h"
+#include "ui/events/event_kind.h"
+
+namespace tavo {
+namespace {
+
+using namespace tavo::literals;
+
+class RecordingDialogs : public Dialogs {
+ public:
+  int message_box(int, std::string_view text, int default_button, std::string_view) override {
+    texts.emplace_back(text);
+    if (answers.empty()) return default_button > 0 ? default_button : 1;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void show_error(ErrorCode code, std::string_view, std::string_view) override { errors.push_back(code); }
+  ErrorCode file_selector(FileSelection& selection) override {
+    if (selector_file.empty()) {
+      selection.aborted = true;
+      return kOk;
+    }
+    selection.file_name = selector_file;
+    return kOk;
+  }
+  std::vector<std::string> texts;
+  std::vector<ErrorCode> errors;
+  std::deque<int> answers;
+  std::string selector_file;
+};
+
+std::string dos_dir(const std::filesystem::path& host) {
+  std::string dos = "C:" + host.string();
+  for (char& c : dos) {
+    if (c == '/') c = '\\';
+  }
+  return dos.back() == '\\' ? dos : dos + "\\";
+}
+
+class EditorAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("tavo_editor_app_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string bin = dos_dir(TAVO_BIN_DIR);
+    std::ofstream(dir / "TAVO.INI") << "DRIVERS:" << bin << "\r\nFONTS:" << bin << "\r\nSMD:" << dos_dir(dir)
+                                    << "\r\n";
+    // A tall main structogram: 80 statements.
+    std::ofstream smd(dir / "LANG.SMD", std::ios::binary);
+    smd << "PROGRAM Lang\r\nPROCEDURE Haupt\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\n";
+    for (int i = 0; i < 80; ++i) smd << "ANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\nx := " << i << "\r\nTEXTEND\r\nATTR_END\r\n";
+    smd << "END\r\n\r\n";
+    smd.close();
+    previous = set_dialogs(&boxes);
+    app = std::make_unique<EditorApp>(pc);
+    boxes.settings = &app->settings;
+    ASSERT_EQ(render_main_screen(*app, (dir / "TAVO.INI").string(), dos_dir(dir) + "LANG.SMD"), kOk);
+    ASSERT_TRUE(boxes.errors.empty());
+  }
+  void TearDown() override {
+    app.reset();
+    set_dialogs(previous);
+    close_graph(g);
+    std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path dir;
+  Graphics g;
+  Pc pc{g};
+  RecordingDialogs boxes;
+  Dialogs* previous = nullptr;
+  std::unique_ptr<EditorApp> app;
+};
+
+TEST_F(EditorAppTest, TheFileIsLoadedAndLaidOut) {
+  EXPECT_EQ(app->program.program_name.str(), "Lang");
+  EXPECT_EQ(app->editor.active_name, "Haupt");
+  EXPECT_FALSE(app->program.modified);
+  EXPECT_GT(active_height(*app), app->metrics.work_h);
+  EXPECT_LT(active_width(*app), app->metrics.work_w);
+}
+
+TEST_F(EditorAppTest, CursorKeysScrollWithinTheirLimits) {
+  EditorState& e = app->editor;
+  const int sh = active_height(*app), h = app->metrics.work_h;
+  keyboard_command(*app, kCommandDown);
+  EXPECT_EQ(e.scroll_y, 200);
+  EXPECT_EQ(e.last_field, 23);
+  keyboard_command(*app, kCommandUp);
+  EXPECT_EQ(e.scroll_y, 0);
+  for (int i = 0; i < 100; ++i) keyboard_command(*app, kCommandDown);
+  EXPECT_EQ(e.scroll_y, sh - h / 4 + 3);
+  // The structogram is narrower than the work area: no change, no redraw.
+  e.redraw_work_area = true;
+  keyboard_command(*app, kCommandRight);
+  EXPECT_EQ(e.scroll_x, 0);
+  EXPECT_FALSE(e.redraw_work_area);
+  keyboard_command(*app, kCommandHome);
+  EXPECT_EQ(e.scroll_y, 0);
+  scroll_jump(*app, 32);
+  EXPECT_EQ(e.scroll_y, sh - h + 3);
+  redraw_work_area(*app);  // the drawing keeps a valid offset
+  EXPECT_EQ(e.scroll_y, sh - h + 3);
+  scroll_step(*app, 22, kClickRight);
+  EXPECT_EQ(e.scroll_y, sh - h + 3 - 50);
+}
+
+TEST_F(EditorAppTest, KeysThatEndOrDoNothing) {
+  EditorState& e = app->editor;
+  e.redraw_work_area = true;
+  keyboard_command(*app, 'q');
+  EXPECT_FALSE(e.redraw_work_area);
+  keyboard_command(*app, 27);
+  EXPECT_FALSE(e.redraw_work_area);
+  EXPECT_FALSE(e.end_requested);
+  app->program.modified = true;
+  keyboard_command(*app, kCommandAltE);  // no question even with changes
+  EXPECT_TRUE(e.end_requested);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(EditorAppTest, F4SwitchesTheScreenFontAndLaysOutAgain) {
+  const bool before = app->settings.print_image_off;
+  const int height = active_height(*app);
+  keyboard_command(*app, kCommandF4);
+  EXPECT_NE(app->settings.print_image_off, before);
+  EXPECT_NE(active_height(*app), height);
+}
+
+TEST_F(EditorAppTest, ProgramEndAsksOnlyWithChanges) {
+  program_end(*app);
+  EXPECT_TRUE(app->editor.end_requested);
+  EXPECT_TRUE(boxes.texts.empty());
+  app->editor.end_requested = false;
+  app->program.modified = true;
+  boxes.answers = {3};
+  program_end(*app);
+  EXPECT_FALSE(app->editor.end_requested);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("PROGRAMM-ENDE||", 0), 0u);
+  // "speichern" with a cancelled selector does not end.
+  boxes.answers = {1};
+  program_end(*app);
+  EXPECT_FALSE(app->editor.end_requested);
+  // "speichern" into a file ends once it is written.
+  boxes.answers = {1};
+  boxes.selector_file = dos_dir(dir) + "NEU.SMD";
+  program_end(*app);
+  EXPECT_TRUE(app->editor.end_requested);
+  EXPECT_TRUE(std::filesystem::exists(dir / "NEU.SMD"));
+  EXPECT_FALSE(app->program.modified);
+}
+
+TEST_F(EditorAppTest, HintsAndTheEmptyClipboard) {
+  dispatch(*app, 12, kHoldLeft);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "|Kein Objekt im Klemmbrett|zum Einfügen vorhanden!"_cp437);
+  EXPECT_FALSE(app->editor.redraw_work_area);
+  dispatch(*app, 10, kClickLeft);
+  ASSERT_EQ(boxes.texts.size(), 2u);
+  EXPECT_NE(boxes.texts[1].find("Mausklick L oder R"), std::string::npos);
+  // A click in the mouse-button picture switches the hints off.
+  app->ui.mouse.press_x = app->metrics.work_x + app->metrics.work_w - 10;
+  app->ui.mouse.press_y = app->metrics.work_y + app->metrics.work_h - 10;
+  dispatch(*app, 19, kClickLeft);
+  EXPECT_FALSE(app->settings.show_hints);
+}
+
+TEST_F(EditorAppTest, TheRescueFileHoldsTheWholeProgram) {
+  app->program.program_name.assign("Gerettet");
+  app->dirs.start_dir = dos_dir(dir);
+  ASSERT_EQ(write_rescue_file(*app), kOk);
+  ASSERT_EQ(write_rescue_file(*app), kOk);  // again: no question, the first becomes the backup
+  EXPECT_TRUE(std::filesystem::exists(dir / "TAVOTEMP.BAK"));
+  EXPECT_TRUE(boxes.texts.empty());
+  const std::string rescue = app->dirs.start_dir + kRescueFileName;
+  StructogramList back;
+  Settings s;
+  PrinterSettings p;
+  SmdContext context{back, s, p, {}, {}};
+  ASSERT_EQ(init_structogram_list(s.symbol_defaults, back), kOk);
+  ASSERT_EQ(load_as_new(context, rescue), kOk);
+  EXPECT_EQ(back.program_name.str(), "Gerettet");
+  int statements = 0;
+  for (const TreeNode* n = back.first->first_column; n != nullptr; n = n->next) ++statements;
+  EXPECT_EQ(statements, 80);
+}
+
+}  // namespace
+}  // namespace tavo
