@@ -16,7 +16,8 @@ function(tavo_module name)
   endif()
 endfunction()
 
-# tavo_test_suite(NAME LIBS lib...): tests/NAME/*.cpp as one GoogleTest program.
+# tavo_test_suite(NAME LIBS lib...): tests/NAME/*.cpp as one GoogleTest program,
+# with the shared helpers of tests/support (tavo_test_support).
 function(tavo_test_suite name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,7 +26,7 @@ function(tavo_test_suite name)
   endif()
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock tavo_warnings)
+  target_link_libraries(test_${name} PRIVATE ${T_LIBS} tavo_test_support GTest::gtest GTest::gtest_main GTest::gmock tavo_warnings)
   target_compile_definitions(test_${name} PRIVATE
     TAVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     TAVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -3,8 +3,6 @@
 // dialogs run as in the editor, fed by a script over the virtual clock.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/pc.h"
 #include "platform/script/script_player.h"
 #include "render/primitives/fast_graphics.h"
+#include "support/golden_image.h"
 #include "ui/events/mouse.h"
 #include "ui/screen_dialogs.h"
 #include "ui/ui_context.h"
@@ -60,28 +59,10 @@ class UiFixture : public ::testing::Test {
     close_graph(g);
   }
 
-  // Exact comparison of an area of `shown` (standard colours, as a PNG
-  // holds them) with a reviewed PNG in the test data;
-  // TAVO_REGENERATE_GOLDEN=1 writes the references instead.
-  void expect_golden_area(const Framebuffer& shown, const std::string& name, int x, int y, int w, int h) {
-    Framebuffer area;
-    area.resize(w, h, 15);
-    for (int r = 0; r < h; ++r) {
-      for (int c = 0; c < w; ++c) area.set(c, r, shown.get(x + c, y + r));
-    }
-    const std::string golden = std::string(TAVO_TEST_DATA_DIR) + "/" + name + ".png";
-    const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-      std::filesystem::create_directories(TAVO_TEST_DATA_DIR);
-      ASSERT_EQ(write_png(area, golden), 0);
-      return;
-    }
-    Framebuffer expected;
-    ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-    if (expected.width == w && expected.height == h && expected.pixels == area.pixels) return;
-    std::filesystem::create_directories("golden_failures");
-    write_png(area, "golden_failures/" + name + ".actual.png");
-    ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+  // An area of a screenshot `shot` against the reviewed picture NAME.png
+  // in the test data.
+  void expect_golden_area(const Framebuffer& shot, const std::string& name, int x, int y, int w, int h) {
+    EXPECT_TRUE(matches_golden(area_of(shot, x, y, w, h), TAVO_TEST_DATA_DIR, name));
   }
 
   Graphics g;

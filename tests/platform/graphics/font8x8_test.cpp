@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "golden_image.h"
+#include "support/golden_image.h"
 #include "graphics_fixture.h"
 #include "platform/graphics/font8x8.h"
 
@@ -57,7 +57,7 @@ TEST(Font8x8, WholeSetAsReviewedPicture) {
   test::start_small_screen(g, 16 * 10, 16 * 10);
   for (int code = 0; code < 256; ++code)
     out_text_xy(g, (code % 16) * 10 + 1, (code / 16) * 10 + 1, std::string(1, static_cast<char>(code)));
-  test::expect_golden(g.screen, TAVO_TEST_DATA_DIR, "font8x8");
+  EXPECT_TRUE(test::matches_golden(g.screen, TAVO_TEST_DATA_DIR, "font8x8"));
 }
 
 TEST(Font8x8, GraftablKnobRemovesTheUpperTable) {

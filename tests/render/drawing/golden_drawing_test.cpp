@@ -1,8 +1,8 @@
 // Reviewed pictures of the work area: every kind with the print image off
 // and on, thin and thick frames, centred and corner texts, turned texts, a
 // scrolled and clipped view. TAVO_REGENERATE_GOLDEN=1 writes them anew.
-#include "../../platform/graphics/golden_image.h"
 #include "drawing_fixture.h"
+#include "support/golden_image.h"
 
 namespace tavo::test {
 namespace {
@@ -60,7 +60,7 @@ struct GoldenDrawing : DrawingFixture {
     pre->object->rotated = true;
   }
 
-  void expect(const std::string& name) { expect_golden(graphics.screen, kGoldenDir, name); }
+  void expect(const std::string& name) { EXPECT_TRUE(matches_golden(graphics.screen, kGoldenDir, name)); }
 };
 
 TEST_F(GoldenDrawing, AllKindsScreenTextThickFrames) {

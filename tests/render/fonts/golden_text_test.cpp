@@ -1,16 +1,14 @@
 // Horizontal, centred and turned text in SANS.CHR, compared pixel for pixel
-// with a reference image. TAVO_REGENERATE_GOLDEN=1 writes the reference anew;
-// a mismatch leaves the actual image and a diff beside the test binary.
+// with a reference image (TAVO_REGENERATE_GOLDEN=1 writes it anew).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/cp437.h"
-#include "platform/graphics/png_image.h"
 #include "render/fonts/draw_text.h"
 #include "render/fonts/font_file.h"
 #include "render/fonts/text_size.h"
+#include "support/golden_image.h"
 
 namespace tavo {
 namespace {
@@ -68,31 +66,8 @@ Framebuffer render_sample() {
 }
 
 TEST(GoldenText, HorizontalAndTurnedText) {
-  const Framebuffer actual = render_sample();
-  const std::string golden = std::string(TAVO_SOURCE_DIR) + "/tests/render/fonts/data/fonts_text.png";
-  const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
-    ASSERT_EQ(write_png(actual, golden), kOk);
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  Framebuffer expected;
-  ASSERT_EQ(read_png(golden, expected), kOk) << golden << " (TAVO_REGENERATE_GOLDEN=1 makes it)";
-  ASSERT_EQ(expected.width, actual.width);
-  ASSERT_EQ(expected.height, actual.height);
-  if (expected.pixels != actual.pixels) {
-    Framebuffer diff;
-    diff.resize(actual.width, actual.height, 15);
-    int differing = 0;
-    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
-      if (actual.pixels[i] != expected.pixels[i]) {
-        diff.pixels[i] = 12;
-        ++differing;
-      }
-    }
-    write_png(actual, "fonts_text.actual.png");
-    write_png(diff, "fonts_text.diff.png");
-    FAIL() << differing << " pixels differ; see fonts_text.actual.png and fonts_text.diff.png";
-  }
+  const std::string data_dir = std::string(TAVO_SOURCE_DIR) + "/tests/render/fonts/data";
+  EXPECT_TRUE(test::matches_golden(render_sample(), data_dir, "fonts_text"));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "../../platform/graphics/golden_image.h"
 #include "platform/graphics/font8x8.h"
 #include "render/primitives/primitives.h"
+#include "support/golden_image.h"
 
 namespace tavo {
 namespace {
@@ -248,22 +248,16 @@ TEST(Primitives, GoldenVga) {
   Screen s;
   start(s, kVga, kVgaHi);
   draw_sampler(s.out);
-  Framebuffer part;
-  part.resize(200, 150, 15);
-  for (int y = 0; y < 150; ++y)
-    for (int x = 0; x < 200; ++x) part.set(x, y, s.g.screen.get(x, y));
-  test::expect_golden(part, TAVO_TEST_DATA_DIR, "primitives_vga");
+  const Framebuffer sampler = test::area_of(s.g.screen, 0, 0, 200, 150);
+  EXPECT_TRUE(test::matches_golden(sampler, TAVO_TEST_DATA_DIR, "primitives_vga"));
 }
 
 TEST(Primitives, GoldenHercules) {
   Screen s;
   start(s, kHercMono, kHercMonoHi);
   draw_sampler(s.out);
-  Framebuffer part;
-  part.resize(200, 150, 1);
-  for (int y = 0; y < 150; ++y)
-    for (int x = 0; x < 200; ++x) part.set(x, y, s.g.screen.get(x, y));
-  test::expect_golden(part, TAVO_TEST_DATA_DIR, "primitives_herc");
+  const Framebuffer sampler = test::area_of(s.g.screen, 0, 0, 200, 150);
+  EXPECT_TRUE(test::matches_golden(sampler, TAVO_TEST_DATA_DIR, "primitives_herc"));
 }
 
 }  // namespace

@@ -39,30 +39,13 @@ class HelpViewerTest : public test::UiFixture {
     fs::remove_all(root_);
   }
   std::string shot(const std::string& name) { return "shot " + ::testing::TempDir() + name + ".png\n"; }
-  // The work area of a shot against the reviewed picture in help/data;
-  // TAVO_REGENERATE_GOLDEN=1 writes the picture instead.
+  // The top 272 rows of the work area in a shot against the reviewed
+  // picture in help/data.
   void expect_page(const std::string& name) {
     Framebuffer taken;
     ASSERT_EQ(read_png(::testing::TempDir() + name + ".png", taken), 0);
-    Framebuffer page;
-    page.resize(area.width, 272, 15);
-    for (int r = 0; r < 272; ++r) {
-      for (int c = 0; c < area.width; ++c) page.set(c, r, taken.get(area.x + c, area.y + r));
-    }
-    const std::string dir = std::string(TAVO_SOURCE_DIR) + "/tests/ui/help/data";
-    const std::string golden = dir + "/" + name + ".png";
-    const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-      fs::create_directories(dir);
-      ASSERT_EQ(write_png(page, golden), 0);
-      return;
-    }
-    Framebuffer expected;
-    ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-    if (expected.width == page.width && expected.height == page.height && expected.pixels == page.pixels) return;
-    fs::create_directories("golden_failures");
-    write_png(page, "golden_failures/" + name + ".actual.png");
-    ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+    EXPECT_TRUE(test::matches_golden(test::area_of(taken, area.x, area.y, area.width, 272),
+                                     std::string(TAVO_SOURCE_DIR) + "/tests/ui/help/data", name));
   }
   std::vector<HelpPage> pages_of(const std::string& title) {
     DosTextReader file;
