@@ -116,7 +116,7 @@ void dispatch(EditorApp& app, int code, int kind) {
     case Action::kSystemSettings: system_settings_dialog(app); break;
     case Action::kLoad: load_command(app); break;
     case Action::kSave: save_program(app); break;
-    case Action::kSource: source_command(app); break;
+    case Action::kSource: source_output(app); break;
     case Action::kPrint: print_command(app); break;
     case Action::kPrinterSettings: printer_settings_dialog(app); break;
     case Action::kHelp: help_command(app); break;

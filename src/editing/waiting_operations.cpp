@@ -1,6 +1,7 @@
 #include "editing/waiting_operations.h"
 
 #include "editing/editor_app.h"
+#include "editing/page_preview/editor_printing.h"
 #include "editing/screen_update.h"
 
 namespace tavo {
@@ -27,10 +28,14 @@ void open_procedure(EditorApp& app) { waiting(app); }
 void return_along_call_stack(EditorApp& app) { waiting(app); }
 // WAITING FOR the structogram stack window.
 void open_structogram_stack(EditorApp& app) { waiting(app); }
-// WAITING FOR source output (source_command), the print job and the page preview.
-void source_command(EditorApp& app) { waiting(app); }
-void print_command(EditorApp& app) { waiting(app); }
-void page_preview(EditorApp& app) { waiting(app); }
+// WAITING FOR source output: source_command of the source output exists,
+// but its output interface is also named tavo::LineSink, which clashes
+// with the vector fonts' LineSink in this program; it is wired once that
+// name is its own.
+void source_output(EditorApp& app) { waiting(app); }
+// The print job and the page preview.
+void print_command(EditorApp& app) { print_from_editor(app, false, false); }
+void page_preview(EditorApp& app) { page_preview_from_editor(app); }
 // WAITING FOR the settings dialogs and the help viewer.
 void system_settings_dialog(EditorApp& app) { waiting(app); }
 void printer_settings_dialog(EditorApp& app) {

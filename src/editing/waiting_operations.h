@@ -1,8 +1,8 @@
 #pragma once
-// The operations of the main menu that other parts of the editor provide
-// and that are not there yet. Each one is a named entry the dispatch table
-// calls; until its operation exists it does nothing and asks for no redraw.
-// Wiring one in means replacing its body here by the call.
+// The operations of the main menu that other parts of the editor provide.
+// Each one is a named entry the dispatch table calls; those whose operation
+// is not there yet are marked WAITING FOR in the source: they do nothing and
+// ask for no redraw. Wiring one in means replacing its body by the call.
 
 namespace tavo {
 
@@ -23,7 +23,7 @@ void return_along_call_stack(EditorApp& app);
 // The structogram stack window.
 void open_structogram_stack(EditorApp& app);
 // Source output, printing and the page preview.
-void source_command(EditorApp& app);
+void source_output(EditorApp& app);
 void print_command(EditorApp& app);
 void page_preview(EditorApp& app);
 // Settings dialogs and help.
