@@ -1,10 +1,12 @@
 #include "render/window/version_screen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
 #include "render/fonts/draw_text.h"
 #include "render/fonts/screen_line_sink.h"
+#include "render/fonts/text_measure.h"
 
 namespace tavo {
 
@@ -75,7 +77,14 @@ void draw_version_screen(GraphicsOutput& out, const VectorFont& font, int screen
   for (int dy : {75, 74})
     for (int dx : {0, -1}) centred_text(out, font, size, x + dx, offset + dy, texts[0]);
   set_line_style(g, kSolidLn, 0xFFFF, kNormWidth);
-  set_text_size(size, font, settings, 1.0);
+  // Factor 1.0, or less where the font would run a line off the screen.
+  double factor = 1.0;
+  set_text_size(size, font, settings, factor);
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const int width = text_width(size, font, texts[i]);
+    if (width > screen_max_x - 20) factor = std::min(factor, (screen_max_x - 20) * 1.0 / width);
+  }
+  set_text_size(size, font, settings, factor);
   const int ys[] = {120, 170, 220, 250};
   for (int i = 0; i < 4; ++i)
     for (int dx : {0, 1}) centred_text(out, font, size, x + dx, offset + ys[i], texts[static_cast<std::size_t>(i) + 1]);
