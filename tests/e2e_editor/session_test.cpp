@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "editor_run.h"
@@ -17,6 +20,33 @@ const std::string kSaveIcon = "click left " + std::to_string(command_icon_x(6)) 
 const std::string kEndIcon = "click left " + std::to_string(command_icon_x(9)) + " " + std::to_string(kRowY) + "\n";
 // A left click on the name strip, the new name typed after the old one.
 const std::string kRename = "click left 300 8\ntype X\nkey Enter\n";
+
+// CPU time of a process in clock ticks, from /proc.
+long cpu_ticks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string f;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> f; ++i) {
+    if (i == 14) utime = std::stol(f);
+    if (i == 15) stime = std::stol(f);
+  }
+  return utime + stime;
+}
+
+// The editor has started once it sits in its main loop, using no CPU time.
+void wait_until_idle(pid_t pid) {
+  long last = -2;
+  for (int i = 0; i < 200; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const long now = cpu_ticks(pid);
+    if (now == last) return;
+    last = now;
+  }
+}
 
 constexpr const char* kSmall =
     "PROGRAM Klein\r\nPROCEDURE Haupt\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\n"
@@ -106,7 +136,7 @@ TEST(EditorSession, TerminationSavesTheRescueFileThatLoadsBack) {
     l.env = {"TAVO_VIDEO=headless"};
     l.dir = run.dir;
     const pid_t pid = start_program(l, run.file("out.txt"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    wait_until_idle(pid);
     ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << read_file(run.file("out.txt"));
     kill(pid, sig);
     EXPECT_EQ(wait_program(pid, 10), 128 + sig);
