@@ -1,10 +1,4 @@
 // tavo-cli dump and convert, run as the real program.
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,49 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "cli_fixture.h"
+
+namespace tavo::cli_test {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("TAVOCLI" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  CliRun run(const std::string& args) const {
-    const std::string out = (dir_ / "stdout").string();
-    const std::string err = (dir_ / "stderr").string();
-    const std::string command =
-        "cd '" + dir_.string() + "' && '" TAVO_BIN_DIR "/tavo-cli' " + args + " >" + out + " 2>" + err;
-    CliRun r;
-    int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-  }
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string example() const { return TAVO_BIN_DIR "/BEISPIEL.SMD"; }
-
-  std::filesystem::path dir_;
-};
 
 TEST_F(CliTest, DumpShowsTheProgramAsJson) {
   CliRun r = run("dump " + example());
@@ -150,3 +105,4 @@ TEST_F(CliTest, ASmallHeapIsAnErrorNotACrash) {
 }
 
 }  // namespace
+}  // namespace tavo::cli_test
