@@ -17,7 +17,7 @@ namespace {
 using namespace tavo;
 
 // Counts what a file would receive, without keeping it.
-class CountingSink : public LineSink {
+class CountingSink : public SourceLineSink {
  public:
   ErrorCode write_line(std::string_view line) override {
     bytes += line.size() + 2;

@@ -10,14 +10,14 @@
 namespace tavo {
 
 // Receives each finished output line (without its line end).
-class LineSink {
+class SourceLineSink {
  public:
-  virtual ~LineSink() = default;
+  virtual ~SourceLineSink() = default;
   virtual ErrorCode write_line(std::string_view line) = 0;
 };
 
 // Collects the lines with CR LF, as the file would hold them.
-class StringLineSink : public LineSink {
+class StringLineSink : public SourceLineSink {
  public:
   ErrorCode write_line(std::string_view line) override {
     text.append(line);
@@ -37,11 +37,11 @@ struct SourceOptions {
 inline constexpr std::size_t kMaxOutputLine = 255;
 
 struct GenerationState {
-  GenerationState(const LanguageDefinition& definition_, LineSink& sink_, SourceOptions options_)
+  GenerationState(const LanguageDefinition& definition_, SourceLineSink& sink_, SourceOptions options_)
       : definition(definition_), sink(sink_), options(options_) {}
 
   const LanguageDefinition& definition;
-  LineSink& sink;
+  SourceLineSink& sink;
   SourceOptions options;
   // Where included files are looked up (a DOS directory with its backslash).
   std::string include_dir;

@@ -11,7 +11,7 @@ namespace tavo {
 
 namespace {
 
-class FileLineSink : public LineSink {
+class FileLineSink : public SourceLineSink {
  public:
   explicit FileLineSink(DosTextWriter& out) : out_(out) {}
   ErrorCode write_line(std::string_view line) override { return out_.write_line(line); }
@@ -20,7 +20,7 @@ class FileLineSink : public LineSink {
   DosTextWriter& out_;
 };
 
-GenerationState start_state(const SourceJob& job, LineSink& sink) {
+GenerationState start_state(const SourceJob& job, SourceLineSink& sink) {
   GenerationState state(job.definition, sink, job.options);
   state.include_dir = job.include_dir;
   state.program_name = job.program.program_name.str();
@@ -63,7 +63,7 @@ ErrorCode generate_file(const std::string& file_name, bool* written, Generate ge
 
 }  // namespace
 
-ErrorCode generate_all_lines(const SourceJob& job, LineSink& sink, bool only_selected) {
+ErrorCode generate_all_lines(const SourceJob& job, SourceLineSink& sink, bool only_selected) {
   GenerationState state = start_state(job, sink);
   if (ErrorCode code = expand_symbol(state, nullptr); code != kOk) return code;
   for (TreeNode* root = job.program.first; root != nullptr; root = root->next) {
@@ -73,7 +73,7 @@ ErrorCode generate_all_lines(const SourceJob& job, LineSink& sink, bool only_sel
   return kOk;
 }
 
-ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, LineSink& sink) {
+ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, SourceLineSink& sink) {
   if (root == nullptr) return kErrSmdNilSymbol;
   GenerationState state = start_state(job, sink);
   return expand_symbol(state, root);
@@ -83,11 +83,11 @@ ErrorCode generate_all(const SourceJob& job, const std::string& file_name, bool 
                        bool only_selected, bool* written) {
   const bool selection = from_stack_window && only_selected && any_selected(job.program);
   return generate_file(file_name, written,
-                       [&](LineSink& sink) { return generate_all_lines(job, sink, selection); });
+                       [&](SourceLineSink& sink) { return generate_all_lines(job, sink, selection); });
 }
 
 ErrorCode generate_one(const SourceJob& job, TreeNode* root, const std::string& file_name, bool* written) {
-  return generate_file(file_name, written, [&](LineSink& sink) { return generate_one_lines(job, root, sink); });
+  return generate_file(file_name, written, [&](SourceLineSink& sink) { return generate_one_lines(job, root, sink); });
 }
 
 }  // namespace tavo

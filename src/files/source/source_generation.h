@@ -29,7 +29,7 @@ ErrorCode generate_one(const SourceJob& job, TreeNode* root, const std::string& 
                        bool* written = nullptr);
 
 // The same into a sink of lines, without file, questions or reports.
-ErrorCode generate_all_lines(const SourceJob& job, LineSink& sink, bool only_selected);
-ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, LineSink& sink);
+ErrorCode generate_all_lines(const SourceJob& job, SourceLineSink& sink, bool only_selected);
+ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, SourceLineSink& sink);
 
 }  // namespace tavo

@@ -268,7 +268,7 @@ TEST_F(TemplateTest, OneStructogramHasNoPrologueAndSelectionsChooseStructograms)
   EXPECT_EQ(lf_text(some.text), "<A>\n<C>\n");
 }
 
-class FailingSink : public LineSink {
+class FailingSink : public SourceLineSink {
  public:
   ErrorCode write_line(std::string_view) override { return ++count == 2 ? ErrorCode{101} : kOk; }
   int count = 0;
