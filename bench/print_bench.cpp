@@ -1,0 +1,120 @@
+// Printing one structogram of 1,000 symbols (20 parallel columns of 50
+// statements, fitted to an A4 sheet) as a 300-dpi PCX image and as
+// PostScript, into memory: the drawing walk at printer resolution, the
+// print field, the PCX rows or the PostScript lines. PRINT_BENCH_DUMP=FILE
+// writes the last output for a look.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "config/directories.h"
+#include "model/struk.h"
+#include "model/structogram_list.h"
+#include "model/text_lines.h"
+#include "output/print_job/print_job.h"
+#include "output/printer_loading.h"
+#include "render/fonts/font_file.h"
+
+namespace {
+
+using namespace tavo;
+
+class MemoryDevice : public PrintDevice {
+ public:
+  explicit MemoryDevice(std::string& out) : out_(out) {}
+  ErrorCode write(std::string_view bytes) override {
+    out_ += bytes;
+    return kOk;
+  }
+
+ private:
+  std::string& out_;
+};
+
+struct Bench {
+  explicit Bench(const std::string& device) {
+    init_structogram_list(system.symbol_defaults, program);
+    read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR");
+    settings.fit_mode = FitMode::AUTO;
+    root = program.first;
+    TreeNode* par = nullptr;
+    insert_new_after(system.symbol_defaults, root->first_column, ObjectKind::Parallel, par);
+    for (int c = 1; c < 20; ++c) {
+      TreeNode* made = nullptr;
+      append_new_column(system.symbol_defaults, par, ObjectKind::Statement, made);
+    }
+    int symbols = 2;  // root and the parallel construct
+    for (int c = 0; c < 20; ++c) {
+      TreeNode* last = nth_column(par, c);
+      for (int i = 0; i < 49 && symbols < 1000; ++i, ++symbols) {
+        TreeNode* made = nullptr;
+        insert_new_after(system.symbol_defaults, last, ObjectKind::Statement, made);
+        set_single_line("x := x + " + std::to_string(i), made->object->text);
+        last = made;
+      }
+    }
+    printer = std::make_unique<PrinterState>();
+    load_printer_definition(std::string(TAVO_BIN_DIR) + "/" + device, *printer, settings, directories);
+    printer->channel.redirection = std::make_unique<MemoryDevice>(bytes);
+    printer->channel.redirected = true;
+    printer->channel.port_closed = false;
+    job = std::make_unique<PrintJob>(
+        PrintJob{*printer, settings, system, directories, program, font, text_size, output});
+    layout_for_print(*job, root);
+  }
+
+  // One structogram printed; the bytes written.
+  std::size_t run() {
+    bytes.clear();
+    job->error = kOk;
+    output.print_scale = settings.print_scale_setting;
+    printer->page_pos = printer->page_top = 236;
+    print_one(*job, root, "Bench");
+    return bytes.size();
+  }
+
+  Settings system;
+  PrinterSettings settings;
+  Directories directories;
+  StructogramList program;
+  VectorFont font;
+  TextSizeState text_size;
+  OutputState output;
+  std::unique_ptr<PrinterState> printer;
+  std::unique_ptr<PrintJob> job;
+  std::string bytes;
+  TreeNode* root = nullptr;
+};
+
+void print_device(benchmark::State& state, const std::string& device) {
+  Bench bench(device);
+  std::size_t written = 0;
+  for (auto _ : state) {
+    written = bench.run();
+    benchmark::DoNotOptimize(written);
+  }
+  if (bench.job->error != kOk || written == 0) state.SkipWithError("the structogram was not printed");
+  state.counters["bytes"] = static_cast<double>(written);
+  state.counters["scale"] = bench.output.print_scale;
+  if (const char* dump = std::getenv("PRINT_BENCH_DUMP")) {
+    std::FILE* f = std::fopen(dump, "wb");
+    std::fwrite(bench.bytes.data(), 1, bench.bytes.size(), f);
+    std::fclose(f);
+  }
+  std::size_t lines = 0;
+  for (char c : bench.bytes) lines += c == 0x0A;
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["width"] = bench.root->object->overall.w_s;
+  state.counters["height"] = bench.root->object->overall.h_s;
+}
+
+void BM_PrintThousandSymbolsPcx(benchmark::State& state) { print_device(state, "PCX.PRT"); }
+void BM_PrintThousandSymbolsPostScript(benchmark::State& state) { print_device(state, "PS.PRT"); }
+
+BENCHMARK(BM_PrintThousandSymbolsPcx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintThousandSymbolsPostScript)->Unit(benchmark::kMillisecond);
+
+}  // namespace
