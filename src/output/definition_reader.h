@@ -11,34 +11,6 @@
 
 namespace tavo {
 
-// The entries of a definition file as read and decoded, before the set-up.
-struct DefinitionEntries {
-  std::uint8_t printer_type = kNoPrinter;
-  std::string name_line_1;
-  std::string name_line_2;
-  std::uint16_t page_width = 0;
-  std::uint16_t page_height = 0;
-  std::uint16_t margin_top = 0;
-  std::uint16_t margin_bottom = 0;
-  std::uint16_t margin_left = 0;
-  std::uint16_t margin_right = 0;
-  std::string reset_seq;
-  std::string margin_x_seq;
-  std::string margin_y_seq;
-  std::string full_vertical_seq;
-  std::string half_vertical_seq;
-  std::string full_horizontal_seq;
-  std::string half_horizontal_seq;
-  std::string end_graphics_seq;
-  std::string new_page_seq;
-  std::uint16_t density_full_vertical = 0;
-  std::uint16_t density_half_vertical = 0;
-  std::uint16_t density_full_horizontal = 0;
-  std::uint16_t density_half_horizontal = 0;
-  std::uint16_t margin_density = 0;
-  std::string output_mask;
-};
-
 class DosTextReader;
 
 // Reads the entries from an open definition file. Returns 0 when all 24

@@ -25,11 +25,11 @@ inline constexpr std::size_t kShortSequenceLength = 32;   // all other sequences
 inline constexpr std::size_t kOutputMaskLength = 5;
 inline constexpr std::size_t kPrinterFileNameLength = 12;
 
-// Sequences hold decoded bytes; placeholders ("&&&&", ...) stay as text until
-// they are expanded at output time.
-struct PrinterDefinition {
+// The 24 entries of a definition file, in their order there. Sequences hold
+// decoded bytes; placeholders ("&&&&", ...) stay as text until they are
+// expanded at output time.
+struct DefinitionEntries {
   std::uint8_t printer_type = kNoPrinter;
-  bool printer_ready = false;
   std::string name_line_1;
   std::string name_line_2;
   std::uint16_t page_width = 0;
@@ -53,6 +53,12 @@ struct PrinterDefinition {
   std::uint16_t density_half_horizontal = 0;
   std::uint16_t margin_density = 0;
   std::string output_mask;
+};
+
+// The active definition: the entries as the set-up accepted them, and the
+// file they came from.
+struct PrinterDefinition : DefinitionEntries {
+  bool printer_ready = false;
   std::string printer_file_name;
 };
 
