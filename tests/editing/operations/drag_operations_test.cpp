@@ -239,8 +239,9 @@ TEST_F(Drag, ListsAndColumnsFollowTheirDeletionRules) {
   insert(ObjectKind::Parallel, body());
   insert(ObjectKind::MultipleAlternative, body());
   lay_out();
-  TreeNode* cas = body();
-  TreeNode* par = cas->next;
+  TreeNode* par = body();
+  TreeNode* cas = par->next;
+  ASSERT_EQ(cas->kind(), ObjectKind::MultipleAlternative);
   // A CASE column with neighbours goes with its label.
   app->settings.confirm_delete = false;
   TreeNode* label = nth_column(cas, 1);
