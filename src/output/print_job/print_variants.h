@@ -51,10 +51,3 @@ ImageSize image_size(std::uint8_t printer_type, double scale, double width, doub
 
 }  // namespace tavo
 
-namespace tavo {
-
-// Lays out one structogram as the print sees it: the print image on, the
-// page of the active definition, the print magnification.
-ErrorCode layout_for_print(PrintJob& job, TreeNode* root);
-
-}  // namespace tavo
