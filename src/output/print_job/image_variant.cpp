@@ -5,7 +5,6 @@
 
 #include "model/strings.h"
 #include "output/image_files.h"
-#include "output/print_job/object_count.h"
 #include "output/print_job/print_drawing.h"
 #include "output/print_job/print_job_errors.h"
 #include "output/print_job/print_variants.h"
@@ -50,11 +49,11 @@ void print_image_variant(PrintJob& job, TreeNode* root, std::string_view name, c
   ErrorCode count_error = kOk;
   job.output.objects_total = count_objects(root, count_error);
   note_error(job, count_error);
-  const PrintFrame frame{static_cast<std::int32_t>(image.width), 0};
+  const PrintLineGeometry frame{static_cast<std::int32_t>(image.width), 0};
   PrintDrawing drawing(job, frame);
   const std::string label(name);
-  drawing.lines.progress = [&label](std::uint16_t done, std::uint16_t total) {
-    show_progress(kProgressKindDrawing, plot_progress_text(label, done, total));
+  drawing.lines.progress = [&label](int percent) {
+    show_progress(kProgressKindDrawing, plot_progress_text(label, percent));
   };
   const int view_width = static_cast<int>(p.field.field_width / s) + 2;
   const int view_height = static_cast<int>(field_height / s) + 2;

@@ -8,7 +8,7 @@
 #include "output/print_job/fit_check.h"
 #include "output/print_job/preview_geometry.h"
 #include "output/print_job/print_job.h"
-#include "output/print_job/print_lines.h"
+#include "output/plot_output/plot_output.h"
 #include "platform/cp437.h"
 #include "render/drawing/structogram_drawing.h"
 #include "render/layout/layout.h"
@@ -167,13 +167,12 @@ void Preview::draw_contents() {
   }
   const int top = std::max(0, nearest(ps.margin_top_mm / 25.4 * geo_.sy));
 
-  const double per_x = scale / resolution_ * geo_.sx;
-  const double per_y = scale / resolution_ * geo_.sy;
   set_view_port(out_, geo_.u + left, geo_.v + top, geo_.u + geo_.l, geo_.v + geo_.t, true);
   p_.output.output_mode = OutputTarget::kPagePreview;
   p_.output.origin_x = 0;
   p_.output.origin_y = 0;
-  PreviewLineOutput lines(out_, p_.output, per_x, per_y, o.overall.w_s);
+  PlotOutput lines(p_.output, out_, p_.printer, p_.printer_settings, p_.settings);
+  lines.preview = PreviewScale{geo_.sx, geo_.sy, o.overall.w_s};
   DrawContext context{out_, p_.font, p_.text_size, p_.settings, p_.printer_settings, p_.output, lines};
   const int view_w = scale > 0 ? static_cast<int>(p_.printer.definition.page_width / scale) : 0;
   const int view_h = scale > 0 ? static_cast<int>(p_.printer.definition.page_height / scale) : 0;

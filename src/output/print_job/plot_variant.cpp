@@ -4,7 +4,6 @@
 
 #include "model/strings.h"
 #include "output/draw_line.h"
-#include "output/print_job/object_count.h"
 #include "output/print_job/print_drawing.h"
 #include "output/print_job/print_job_errors.h"
 #include "output/print_job/print_variants.h"
@@ -28,12 +27,12 @@ void print_plot_variant(PrintJob& job, TreeNode* root, std::string_view name, co
   job.output.objects_total = count_objects(root, count_error);
   note_error(job, count_error);
 
-  const PrintFrame frame{static_cast<std::int32_t>(round_half_even(s * size.width)),
+  const PrintLineGeometry frame{static_cast<std::int32_t>(round_half_even(s * size.width)),
                          static_cast<std::int32_t>(d.page_height) - p.page_pos};
   PrintDrawing drawing(job, frame);
   const std::string label(name);
-  drawing.lines.progress = [&label](std::uint16_t done, std::uint16_t total) {
-    show_progress(kProgressKindDrawing, plot_progress_text(label, done, total));
+  drawing.lines.progress = [&label](int percent) {
+    show_progress(kProgressKindDrawing, plot_progress_text(label, percent));
   };
   bool aborted = false;
   note_error(job, drawing.draw(root, 0, 0, static_cast<int>(size.width) + 5, static_cast<int>(size.height) + 5,

@@ -4,9 +4,10 @@
 
 namespace tavo {
 
-PrintDrawing::PrintDrawing(PrintJob& job, PrintFrame frame)
-    : lines(job.printer, job.output, job.settings, job.system, frame), job_(job), settings_(job.system) {
+PrintDrawing::PrintDrawing(PrintJob& job, PrintLineGeometry frame)
+    : lines(job.output, screen_, job.printer, job.settings, job.system), job_(job), settings_(job.system) {
   screen_.platform = &graphics_;
+  lines.print = frame;
   settings_.print_image_off = false;
   // Vector texts at printer resolution: the global factor times the scale.
   settings_.text_factor = job.system.text_factor * job.output.print_scale;

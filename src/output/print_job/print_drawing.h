@@ -3,7 +3,7 @@
 // structogram drawing with the print line output, the print image on and
 // the text factor at printer resolution.
 #include "output/print_job/print_job.h"
-#include "output/print_job/print_lines.h"
+#include "output/plot_output/plot_output.h"
 #include "platform/graphics/graphics.h"
 #include "render/primitives/fast_graphics.h"
 
@@ -11,7 +11,7 @@ namespace tavo {
 
 class PrintDrawing {
  public:
-  PrintDrawing(PrintJob& job, PrintFrame frame);
+  PrintDrawing(PrintJob& job, PrintLineGeometry frame);
   PrintDrawing(const PrintDrawing&) = delete;
   PrintDrawing& operator=(const PrintDrawing&) = delete;
 
@@ -22,12 +22,16 @@ class PrintDrawing {
   ErrorCode draw(TreeNode* root, std::int32_t origin_x, std::int32_t origin_y, int view_width, int view_height,
                  bool& aborted);
 
-  PrintLineOutput lines;
+  // The drawing sets colours and line styles; nothing lands on this screen.
+ private:
+  Graphics graphics_;
+  GraphicsOutput screen_;
+
+ public:
+  PlotOutput lines;
 
  private:
   PrintJob& job_;
-  Graphics graphics_;      // the drawing sets colours and line styles; nothing lands here
-  GraphicsOutput screen_;
   Settings settings_;      // the system settings with the print image on
 };
 

@@ -43,16 +43,10 @@ std::string plot_start_box_text(std::string_view name) {
   return "Plotte aktuelles Struktogramm!|(Abbruch mit ESC)||" + quoted(name) + "|0% der Objekte fertig";
 }
 
-std::string progress_percent(std::uint16_t done, std::uint16_t total) {
-  const unsigned p = total == 0 ? 100u : 100u * done / total;
-  std::string text = std::to_string(p);
-  if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-  return text;
-}
-
-std::string plot_progress_text(std::string_view name, std::uint16_t done, std::uint16_t total) {
-  return "Plotte aktuelles Struktogramm!|(Abbruch mit ESC)||" + quoted(name) + "||" + progress_percent(done, total) +
-         "% der Objekte fertig";
+std::string plot_progress_text(std::string_view name, int percent) {
+  std::string p = std::to_string(percent);
+  if (p.size() < 3) p.insert(0, 3 - p.size(), ' ');
+  return "Plotte aktuelles Struktogramm!|(Abbruch mit ESC)||" + quoted(name) + "||" + p + "% der Objekte fertig";
 }
 
 void show_progress(int kind, const std::string& text) { dialogs().draw_box_face(kind, text); }

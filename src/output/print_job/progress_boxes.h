@@ -20,11 +20,9 @@ std::string tile_box_text(bool drawing, int layer, int layers, int column, int c
 std::string image_layer_box_text(int layer, int layers, std::string_view name);
 // The plot's first face: "...«|0% der Objekte fertig" (kind 10).
 std::string plot_start_box_text(std::string_view name);
-// The plot progress: "...«||" + the percentage in three characters +
-// "% der Objekte fertig".
-std::string plot_progress_text(std::string_view name, std::uint16_t done, std::uint16_t total);
-// 100 x done / total, right-aligned in three characters.
-std::string progress_percent(std::uint16_t done, std::uint16_t total);
+// The plot progress: "...«||" + the percentage right-aligned in three
+// characters + "% der Objekte fertig".
+std::string plot_progress_text(std::string_view name, int percent);
 
 // Shows a face through the current dialogs.
 void show_progress(int kind, const std::string& text);

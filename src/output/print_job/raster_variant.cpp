@@ -61,7 +61,7 @@ bool print_raster_variant(PrintJob& job, TreeNode* root, std::string_view name, 
   const std::uint32_t total_columns = std::max<std::uint32_t>(dots_of(round_half_even(s * (across + 1))), 1);
 
   // The frame of the rotated dots: the structogram's extent along its width.
-  const PrintFrame frame{static_cast<std::int32_t>(dots_of(round_half_even(s * (size.width + 1)))), 0};
+  const PrintLineGeometry frame{static_cast<std::int32_t>(dots_of(round_half_even(s * (size.width + 1)))), 0};
   PrintDrawing drawing(job, frame);
   const int view_width = static_cast<int>(field_width / s) + 2;
   const int view_height = static_cast<int>(field_height / s) + 2;

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "output/print_job/fit_check.h"
-#include "output/print_job/object_count.h"
+#include "output/plot_output/plot_output.h"
 #include "output/print_job/print_job_errors.h"
-#include "output/print_job/print_lines.h"
 #include "output/print_job/progress_boxes.h"
 #include "print_job_fixture.h"
 
@@ -234,7 +233,8 @@ TEST(FitCheck, TheFiveModes) {
               504 / 300.0 * 25.4, 1e-9);
 }
 
-// DOFF strokes through PostScript commands: one line per stroke.
+// DOFF strokes of the plot output in print, seen through PostScript
+// commands: one line per stroke.
 class ThickLines : public PrintJobFixture {
  protected:
   std::vector<std::string> strokes(double factor, bool outline) {
@@ -242,7 +242,11 @@ class ThickLines : public PrintJobFixture {
     settings.line_thickness_factor = factor;
     output.print_scale = 4.0;
     output.output_mode = OutputTarget::kPrint;
-    PrintLineOutput lines(*printer, output, settings, system, PrintFrame{0, 1000});
+    Graphics graphics;
+    GraphicsOutput screen;
+    screen.platform = &graphics;
+    PlotOutput lines(output, screen, *printer, settings, system);
+    lines.print = PrintLineGeometry{0, 1000};
     stream.clear();
     lines.output_thick_line(10, 10, 10, 60, outline);  // vertical
     std::vector<std::string> out;
