@@ -1,6 +1,7 @@
 #include "platform/dos/dos_name.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tavo {
@@ -122,6 +123,7 @@ std::vector<std::string> dos_names_for_directory(const std::vector<std::string>&
   std::vector<std::string> names(cp437_names.size());
   std::set<std::string> taken;
   std::vector<std::size_t> need_alias;
+  std::map<std::string, int> next_number;
   for (std::size_t i = 0; i < cp437_names.size(); ++i) {
     if (representable[i] && fits_8_3(cp437_names[i])) {
       names[i] = dos_upper(cp437_names[i]);
@@ -142,13 +144,17 @@ std::vector<std::string> dos_names_for_directory(const std::vector<std::string>&
     std::string ext =
         dot == std::string_view::npos ? std::string() : alias_characters(full.substr(dot + 1)).substr(0, 3);
     if (base.empty()) base = "_";
-    for (int number = 1; number < 1000000; ++number) {
+    // Names sharing a base continue its numbering, so a directory of many
+    // long names with one prefix costs no more than one pass.
+    int& next = next_number[base + "." + ext];
+    for (int number = next + 1; number < 1000000; ++number) {
       const std::string tail = "~" + std::to_string(number);
       std::string alias = base.substr(0, std::min<std::size_t>(6, 8 - tail.size()));
       alias += tail;
       if (!ext.empty()) alias += "." + ext;
       if (taken.insert(alias).second) {
         names[i] = alias;
+        next = number;
         break;
       }
     }

@@ -70,6 +70,52 @@ const HostEntry* find_entry(const std::vector<HostEntry>& entries, std::string_v
   return nullptr;
 }
 
+namespace {
+
+// The entry a DOS name stands for in one host directory, found as find_entry
+// would find it in the full listing; only a name that may be an alias makes
+// the whole directory's 8.3 names worth working out.
+ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name, HostEntry& found,
+                          const HostEntry*& entry) {
+  entry = nullptr;
+  DIR* dir = opendir(host_dir.c_str());
+  if (dir == nullptr) return kDosPathNotFound;
+  const std::string as_host = cp437_to_utf8(dos_name);
+  const std::string upper = dos_upper(dos_name);
+  std::string exact;
+  std::string long_match;
+  while (const dirent* item = readdir(dir)) {
+    const std::string name = item->d_name;
+    if (name == "." || name == "..") continue;
+    if (name == as_host) {
+      exact = name;
+      break;
+    }
+    std::string cp437;
+    if (long_match.empty() && host_name_to_cp437(name, cp437) && dos_upper(cp437) == upper) long_match = name;
+  }
+  closedir(dir);
+  for (const std::string* name : {&exact, &long_match}) {
+    if (name->empty()) continue;
+    HostEntry candidate;
+    candidate.host_name = *name;
+    if (stat(join_host(host_dir, *name).c_str(), &candidate.info) != 0) continue;
+    found = std::move(candidate);
+    entry = &found;
+    return kOk;
+  }
+  if (dos_name.find('~') == std::string_view::npos) return kOk;
+  std::vector<HostEntry> entries;
+  if (list_host_directory(host_dir, entries) != kOk) return kDosPathNotFound;
+  if (const HostEntry* alias = find_entry(entries, dos_name)) {
+    found = *alias;
+    entry = &found;
+  }
+  return kOk;
+}
+
+}  // namespace
+
 std::string host_name_for_new_file(std::string_view cp437_name) { return cp437_to_utf8(dos_upper(cp437_name)); }
 
 ErrorCode resolve_dos_path(const DosState& state, std::string_view path, ResolvedPath& out) {
@@ -80,11 +126,11 @@ ErrorCode resolve_dos_path(const DosState& state, std::string_view path, Resolve
   if (!state.drives.mapped(drive)) return kDosPathNotFound;
   std::string host = state.drives.roots[static_cast<std::size_t>(drive)];
   const std::vector<std::string> parts = path_components(out.dos_path);
-  std::vector<HostEntry> entries;
+  HostEntry found;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
-    if (list_host_directory(host, entries) != kOk) return kDosPathNotFound;
-    const HostEntry* entry = find_entry(entries, parts[i]);
+    const HostEntry* entry = nullptr;
+    if (find_host_entry(host, parts[i], found, entry) != kOk) return kDosPathNotFound;
     if (last) {
       out.host_dir = host;
       out.name = parts[i];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_error.h"
@@ -67,6 +69,18 @@ TEST(DosName, AliasesAreUniqueAndStable) {
   EXPECT_EQ(dos[0], "PROGRA~2.TEX");  // ~1 is taken by a real name
   EXPECT_EQ(dos[1], "PROGRA~1.SMD");
   EXPECT_EQ(dos[3], "PROFIL~1");
+}
+
+TEST(DosName, ManyLongNamesWithOnePrefixNumberOnAcrossTheShorterBase) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 120; ++i) names.push_back("protocol_" + std::to_string(1000 + i) + ".txt");
+  names.push_back("PROTO~10.TXT");  // a real name in the way of the tenth alias
+  const std::vector<std::string> dos = dos_names_for_directory(names, std::vector<bool>(names.size(), true));
+  EXPECT_EQ(dos[0], "PROTOC~1.TXT");
+  EXPECT_EQ(dos[8], "PROTOC~9.TXT");
+  EXPECT_EQ(dos[9], "PROTO~11.TXT");
+  EXPECT_EQ(dos[119], "PROT~121.TXT");
+  EXPECT_EQ(std::set<std::string>(dos.begin(), dos.end()).size(), dos.size());
 }
 
 TEST(DosLookup, FindsComponentsWithoutCaseAndThroughAliases) {
