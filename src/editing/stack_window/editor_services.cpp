@@ -1,0 +1,16 @@
+#include "editing/stack_window/editor_services.h"
+
+#include "editing/page_preview/editor_printing.h"
+#include "editing/waiting_operations.h"
+
+namespace tavo {
+
+StackWindowServices editor_stack_services(EditorApp& app) {
+  StackWindowServices s;
+  s.print = [&app](bool selected_only) { print_from_editor(app, true, selected_only); };
+  s.page_preview = [&app] { page_preview_from_editor(app); };
+  s.printer_settings = [&app] { printer_settings_dialog(app); };
+  return s;
+}
+
+}  // namespace tavo
