@@ -11,6 +11,8 @@
 #include "config/settings.h"
 #include "config/start_options.h"
 #include "editing/editor_state.h"
+#include "editing/settings_dialog_entries.h"
+#include "editing/operations/editing_state.h"
 #include "files/smd_context.h"
 #include "model/structogram_list.h"
 #include "output/printer_state.h"
@@ -53,9 +55,11 @@ struct EditorApp {
   ScreenMetrics metrics;
   FieldTable fields;
   EditorState editor;
+  EditingState editing;  // call stack, text editor switches, clipboard face
   Ui ui;
   ScreenDialogs dialogs;
   SmdContext smd;
+  SettingsDialogEntries dialog_entries;  // handed in by the program
 
   // The layout's view of the settings and the font.
   LayoutContext layout_context();

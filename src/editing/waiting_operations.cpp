@@ -1,6 +1,9 @@
 #include "editing/waiting_operations.h"
 
 #include "editing/editor_app.h"
+#include "editing/operations/editing_operations.h"
+#include "editing/procedures/procedures.h"
+#include "editing/stack_window/editor_services.h"
 #include "editing/page_preview/editor_printing.h"
 #include "editing/screen_update.h"
 
@@ -13,21 +16,22 @@ void waiting(EditorApp& app) { app.editor.redraw_work_area = false; }
 
 }  // namespace
 
-// WAITING FOR the editing operations (insertion, default texts, dragging,
-// object texts) and the text attributes dialog.
-void insert_by_dragging(EditorApp& app, int, int) { waiting(app); }
-void edit_default_texts(EditorApp& app, int) { waiting(app); }
-void drag_clipboard(EditorApp& app, int) { waiting(app); }
-void drag_object(EditorApp& app, int) { waiting(app); }
-void drag_list(EditorApp& app, int) { waiting(app); }
-void drag_program(EditorApp& app, int) { waiting(app); }
-void edit_object_text(EditorApp& app) { waiting(app); }
+// The editing operations; the text attributes dialog is still waiting.
+void insert_by_dragging(EditorApp& app, int field, int kind) {
+  insert_symbol_by_drag(app, app.editing, symbol_field_kind(field), button_of_kind(kind));
+}
+void edit_default_texts(EditorApp& app, int field) { edit_default_texts(app, app.editing, field); }
+void drag_clipboard(EditorApp& app, int kind) { paste_clipboard(app, app.editing, button_of_kind(kind)); }
+void drag_object(EditorApp& app, int kind) { drag_object(app, app.editing, button_of_kind(kind)); }
+void drag_list(EditorApp& app, int kind) { drag_list(app, app.editing, button_of_kind(kind)); }
+void drag_program(EditorApp& app, int kind) { delete_program_by_drag(app, app.editing, button_of_kind(kind)); }
+void edit_object_text(EditorApp& app) { edit_object_text(app, app.editing); }
 void text_attributes(EditorApp& app) { waiting(app); }
-// WAITING FOR procedures and the call stack.
-void open_procedure(EditorApp& app) { waiting(app); }
-void return_along_call_stack(EditorApp& app) { waiting(app); }
-// WAITING FOR the structogram stack window.
-void open_structogram_stack(EditorApp& app) { waiting(app); }
+// Procedures and the call stack.
+void open_procedure(EditorApp& app) { open_procedure(app, app.editing, editor_stack_services(app)); }
+void return_along_call_stack(EditorApp& app) { return_from_procedure(app, app.editing); }
+// The structogram stack window.
+void open_structogram_stack(EditorApp& app) { open_stack_window(app, app.editing, editor_stack_services(app)); }
 // WAITING FOR source output: source_command of the source output exists,
 // but its output interface is also named tavo::LineSink, which clashes
 // with the vector fonts' LineSink in this program; it is wired once that
