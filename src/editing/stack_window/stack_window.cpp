@@ -276,7 +276,7 @@ void open_stack_window(EditorApp& app, EditingState& state, const StackWindowSer
   define_field(w.fields, kSortField, slot_x(m, 1), m.row_y, kIconSize, kIconSize);
   end_fields(w.fields, kEndField);
   // A hold that opened the window must not reach it as a press.
-  wait_all_released(app.ui, app.fields);
+  if (app.ui.mouse.buttons != 0) wait_all_released(app.ui, app.fields);
   clear_selection(app.program);
   draw_stack_title(w);
   draw_stack_list(w);
