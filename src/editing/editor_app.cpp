@@ -1,6 +1,10 @@
 #include "editing/editor_app.h"
 
+#include "editing/editor_help.h"
 #include "editing/screen_update.h"
+#include "output/print_job/print_job.h"
+#include "ui/events/cursor_shapes.h"
+#include "ui/events/mouse.h"
 
 namespace tavo {
 
@@ -14,6 +18,7 @@ EditorApp::EditorApp(Pc& pc_)
           [this](TreeNode* root) { lay_out(*this, root); }} {
   out.platform = &pc.graphics;
   dialogs.settings = &settings;
+  install_editor_help(*this, editing.text_editor);
 }
 
 EditorApp::~EditorApp() {
@@ -22,14 +27,10 @@ EditorApp::~EditorApp() {
 
 LayoutContext EditorApp::layout_context() {
   LayoutContext context{font, text_size, settings, printer};
-  const PrinterDefinition& def = printer_state->definition;
-  if (def.printer_ready) {
-    context.page.present = true;
-    context.page.page_width = def.page_width;
-    context.page.horizontal_dpi = def.density_full_horizontal;
-  }
+  context.page = page_geometry(printer_state->definition);
   context.print_scale = printer.print_scale_setting;
   context.hooks.report_error = [](ErrorCode code) { report_error(code); };
+  context.hooks.busy_cursor = [this](bool busy) { set_mouse_cursor(ui, busy ? busy_cursor() : normal_cursor()); };
   return context;
 }
 

@@ -3,6 +3,7 @@
 // operations it dispatches to share.
 #include <string>
 
+#include "files/source/generation_state.h"
 #include "model/struk.h"
 #include "platform/error_code.h"
 
@@ -31,6 +32,7 @@ struct EditorState {
 
   int call_depth = 1;               // levels of the procedure call stack; 1 is the main level
   bool vector_font_available = true;  // false when the font could not be loaded
+  SourceOptions source_options;       // the source command's tab answer, kept between calls
 };
 
 }  // namespace tavo

@@ -14,6 +14,10 @@ namespace tavo {
 
 void load_system_settings(EditorApp& app) {
   if (!read_system_settings_file(app.dirs.start_dir, app.display.colour_display, app.settings)) return;
+  apply_system_settings(app);
+}
+
+void apply_system_settings(EditorApp& app) {
   set_screen_tab_width(app.text_size, app.settings.editor_tab_width);
   app.display.mono_palette = app.settings.mono_palette;
   // The classification limits of a scripted run follow the settings too.

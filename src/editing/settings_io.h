@@ -8,6 +8,9 @@ struct EditorApp;
 // The system settings of the current variant; then the screen tab width and
 // the dialogs' colour sets follow them. Nothing changes without the file.
 void load_system_settings(EditorApp& app);
+// What follows the system settings: the screen tab width, the colour sets of
+// the boxes and the selector, a scripted run's click timing.
+void apply_system_settings(EditorApp& app);
 // The printer settings of the current variant; then the left offset and the
 // named printer definition.
 void load_printer_settings(EditorApp& app);

@@ -102,7 +102,7 @@ void finish_start(EditorApp& app) {
   app.editor.last_field = 0;
 }
 
-int run_editor(const std::vector<std::string>& parameters) {
+int run_editor(const std::vector<std::string>& parameters, const SettingsDialogEntries& dialogs) {
   install_termination_handlers();
   Pc pc;
   std::string message;
@@ -111,6 +111,7 @@ int run_editor(const std::vector<std::string>& parameters) {
     return started;
   }
   EditorApp app(pc);
+  app.dialog_entries = dialogs;
   use_screen_dialogs(app);
   raw_mode_on();
   install_fatal_error_handler(app.ui, {});

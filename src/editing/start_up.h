@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "editing/settings_dialog_entries.h"
+
 namespace tavo {
 
 struct EditorApp;
@@ -10,7 +12,8 @@ struct EditorApp;
 // The whole run: start-up, the main loop and the exit path. `parameters`
 // are the command-line parameters after the program name. Returns the exit
 // status (the start's own exit codes end the process from inside).
-int run_editor(const std::vector<std::string>& parameters);
+// `dialogs` are the settings dialogs the program brings along.
+int run_editor(const std::vector<std::string>& parameters, const SettingsDialogEntries& dialogs = {});
 
 // Steps before the graphics: start directory, the first structogram, the
 // start defaults, TAVO.INI and the system settings. False when TAVO.INI
