@@ -1,5 +1,7 @@
 #include "editing/procedures/procedures.h"
 
+#include <vector>
+
 #include "editing/operations/operation_support.h"
 #include "editing/screen_update.h"
 #include "model/model_errors.h"
@@ -47,11 +49,15 @@ void show_status(EditorApp& app) {
   show_hierarchy(w, status.hierarchy);
 }
 
-bool holds_node(const TreeNode* n, const TreeNode* wanted) {
-  if (n == wanted) return true;
-  for (const TreeNode* h = n->first_column; h != nullptr; h = h->next_column) {
-    for (const TreeNode* c = h; c != nullptr; c = c->next) {
-      if (holds_node(c, wanted)) return true;
+// Without recursion: a structogram may nest deeper than the stack allows.
+bool holds_node(const TreeNode* root, const TreeNode* wanted) {
+  std::vector<const TreeNode*> pending{root};
+  while (!pending.empty()) {
+    const TreeNode* n = pending.back();
+    pending.pop_back();
+    if (n == wanted) return true;
+    for (const TreeNode* h = n->first_column; h != nullptr; h = h->next_column) {
+      for (const TreeNode* c = h; c != nullptr; c = c->next) pending.push_back(c);
     }
   }
   return false;
