@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/operations/clipboard_icon.h"
+
 #include "platform/dos/dos_file.h"
 #include "platform/heap_budget.h"
 #include "render/fonts/font_file.h"
@@ -71,6 +73,8 @@ void draw_whole_screen(EditorApp& app) {
   HiddenCursor hidden(app.ui);
   WindowCanvas w = app.canvas();
   draw_screen(w, app.program.program_name.str(), app.editor.default_file_name, window_status(app));
+  // The clipboard icon shows what the clipboard holds.
+  if (app.editor.clipboard) show_clipboard_icon(app, app.editing, clipboard_face(app, app.editing));
 }
 
 void draw_program_name(EditorApp& app) {
