@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/golden_image.h"
 #include "platform/graphics/png_image.h"
 #include "run_program.h"
 
@@ -32,8 +33,10 @@ struct ScriptedRun {
   std::string file(const std::string& name) const { return dir + "/" + name; }
 };
 
+// The main screen with the empty structogram after a click outside every
+// field (which does nothing), the pointer over the work area.
 TEST(ScriptedTavo, TheFirstScreenShotIsTheSameEveryRunAndAsExpected) {
-  const std::string script = "move 300 200\nclick left\nshot first.png\nkey Alt+X\n";
+  const std::string script = "click left 20 400\nmove 300 200\nshot first.png\nkey Alt+X\n";
   ScriptedRun a(script), b(script);
   ASSERT_EQ(a.result.status, 0) << a.result.output;
   ASSERT_EQ(b.result.status, 0) << b.result.output;
@@ -41,16 +44,15 @@ TEST(ScriptedTavo, TheFirstScreenShotIsTheSameEveryRunAndAsExpected) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes, read_file(b.file("first.png")));
 
-  Framebuffer shot, expected;
+  Framebuffer shot;
   ASSERT_EQ(read_png(a.file("first.png"), shot), kOk);
-  ASSERT_EQ(read_png(std::string(TAVO_TEST_DATA_DIR) + "/first_screen_vga.png", expected), kOk);
   ASSERT_EQ(shot.width, 640);
   ASSERT_EQ(shot.height, 480);
-  int wrong = 0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) wrong += shot.get(x, y) != expected.get(x, y);
-  EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(shot.get(301, 203), 15);  // the mouse cursor is in the shot
+  EXPECT_TRUE(test::matches_golden(shot, TAVO_TEST_DATA_DIR, "first_screen_vga"));
+  // The mouse cursor is in the shot: its black edge and white inside on the
+  // white work area.
+  EXPECT_EQ(shot.get(300, 205), 0);
+  EXPECT_EQ(shot.get(301, 203), 15);
 }
 
 TEST(ScriptedTavo, DisplayOptionsChooseTheMode) {
@@ -80,8 +82,9 @@ TEST(ScriptedTavo, ExitStatuses) {
       {"wait 5\n", {}, 0, ""},                       // the script runs out while the program waits
       {"key Alt+E\nwait 1\n", {}, 0, ""},
       {"move 1 1\nfly 2\n", {}, 2, "line 2: unknown command \"fly\""},
-      {"wait 1\n", {"TAVO_MOUSE=absent"}, 994 % 256, "exit code 994"},
-      {"wait 1\n", {"TAVO_MOUSE=nocursor"}, 992 % 256, "exit code 992"},
+      // The start's error boxes wait for an answer.
+      {"key Enter\nwait 1\n", {"TAVO_MOUSE=absent"}, 994 % 256, "exit code 994"},
+      {"key Enter\nwait 1\n", {"TAVO_MOUSE=nocursor"}, 992 % 256, "exit code 992"},
   };
   for (const Case& c : cases) {
     ScriptedRun run(c.script, {}, c.env);

@@ -133,9 +133,12 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   EXPECT_EQ(k, 2);
   EXPECT_EQ(wh, 480 * k);
 
+  // A click outside every field (it does nothing), then the pointer over the
+  // work area, as in the scripted first shot.
   const std::string xdotool = find_program("xdotool");
-  ASSERT_EQ(x({xdotool, "mousemove", "--window", window, std::to_string(300 * k), std::to_string(200 * k)}).status, 0);
+  ASSERT_EQ(x({xdotool, "mousemove", "--window", window, std::to_string(20 * k), std::to_string(400 * k)}).status, 0);
   ASSERT_EQ(x({xdotool, "click", "1"}).status, 0);
+  ASSERT_EQ(x({xdotool, "mousemove", "--window", window, std::to_string(300 * k), std::to_string(200 * k)}).status, 0);
 
   // The window shows the framebuffer with the cursor where the pointer is.
   int wrong = -1;
