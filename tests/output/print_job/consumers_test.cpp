@@ -49,9 +49,11 @@ class Consumers : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(cli())) GTEST_SKIP() << "tavo-cli is not built";
-    // Beside the binaries: DOS paths are looked up component by component,
-    // and a crowded system temporary directory makes every lookup slow.
-    dir_ = fs::path(TAVO_BIN_DIR).parent_path() / "print_job_output";
+    // Beside the binaries, one folder a test, so that tests running side by
+    // side never clear each other's files; its name is kept to 8.3 so that
+    // the DOS paths stay well inside their 80 characters.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::path(TAVO_BIN_DIR).parent_path() / "print_job_output" / test.substr(0, 8);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
