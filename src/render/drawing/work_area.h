@@ -9,7 +9,7 @@
 
 namespace tavo {
 
-// The work area on the screen (Part of the main screen's metrics).
+// The work area on the screen, as the main screen's metrics place it.
 struct WorkArea {
   int x = 55;
   int y = 16;
