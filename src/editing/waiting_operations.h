@@ -1,8 +1,8 @@
 #pragma once
 // The operations of the main menu that other parts of the editor provide.
-// Each one is a named entry the dispatch table calls; those whose operation
-// is not there yet are marked WAITING FOR in the source: they do nothing and
-// ask for no redraw. Wiring one in means replacing its body by the call.
+// Each one is a named entry the dispatch table calls, its body the call of
+// that part; the settings dialogs come in through the program's
+// SettingsDialogEntries (settings_dialog_entries.h).
 
 namespace tavo {
 
