@@ -6,7 +6,7 @@
 #include "editing/program_commands.h"
 #include "editing/screen_regions.h"
 #include "editing/scrolling.h"
-#include "editing/waiting_operations.h"
+#include "editing/menu_operations.h"
 #include "platform/cp437.h"
 #include "render/window/editor_window.h"
 #include "ui/dialogs.h"

@@ -4,7 +4,7 @@
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
 #include "editing/scrolling.h"
-#include "editing/waiting_operations.h"
+#include "editing/menu_operations.h"
 #include "ui/events/event_kind.h"
 #include "ui/events/mouse.h"
 

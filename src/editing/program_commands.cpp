@@ -2,7 +2,7 @@
 
 #include "editing/editor_app.h"
 #include "editing/screen_update.h"
-#include "editing/waiting_operations.h"
+#include "editing/menu_operations.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
 #include "ui/dialogs.h"

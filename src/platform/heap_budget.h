@@ -10,7 +10,9 @@ namespace tavo {
 // structure as it was.
 class HeapBudget {
  public:
-  static constexpr std::size_t kDefaultLimit = 512u * 1024u * 1024u;
+  // Ample for programs of 100,000 symbols, and its free bytes still fit the
+  // status field of the main screen.
+  static constexpr std::size_t kDefaultLimit = 64u * 1024u * 1024u;
 
   explicit HeapBudget(std::size_t limit = kDefaultLimit) : limit_(limit) {}
 

@@ -194,6 +194,7 @@ TEST_F(Struk, FailedAllocationsLeaveTheTreeAsItWas) {
 
 TEST_F(Struk, DeepNestingNeedsNoDeepStack) {
   constexpr int kDepth = 200000;
+  heap_budget().reset(std::size_t{1} << 30);  // the tree and its copy: far more than a program needs
   TreeNode* at = body();
   for (int i = 0; i < kDepth; ++i) at = add(at, ObjectKind::PreTestLoop)->first_column;
   TreeNode* raw = nullptr;

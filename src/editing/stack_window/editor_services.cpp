@@ -1,8 +1,8 @@
 #include "editing/stack_window/editor_services.h"
 
 #include "editing/page_preview/editor_printing.h"
+#include "editing/settings_dialog_entries.h"
 #include "editing/source_output.h"
-#include "editing/waiting_operations.h"
 
 namespace tavo {
 
@@ -10,7 +10,7 @@ StackWindowServices editor_stack_services(EditorApp& app) {
   StackWindowServices s;
   s.print = [&app](bool selected_only) { print_from_editor(app, true, selected_only); };
   s.page_preview = [&app] { page_preview_from_editor(app); };
-  s.printer_settings = [&app] { printer_settings_dialog(app); };
+  s.printer_settings = [&app] { open_printer_settings(app, false); };
   s.source = [&app] { source_output_command(app, true); };
   return s;
 }

@@ -1,4 +1,4 @@
-#include "editing/waiting_operations.h"
+#include "editing/menu_operations.h"
 
 #include "editing/editor_app.h"
 #include "editing/editor_help.h"
