@@ -343,24 +343,11 @@ TEST_F(InstallTerminal, InstalledTavoStartsWithItsExample) {
                                 target.string());
   };
   const auto with_example = run_tavo("example", {example});
-  if (with_example.output.find("BGI-Treiber") != std::string::npos &&
-      with_example.output.find("TREIBER") == std::string::npos) {
-    // The driver message names the program directory: this tavo does not
-    // read TAVO.INI yet, so nothing of the installed tree can be checked.
-    // The launcher did start the installed TAVO.EXE: its directory is named.
-    EXPECT_NE(with_example.output.find(target.string()), std::string::npos) << with_example.output;
-    GTEST_SKIP() << "tavo does not read TAVO.INI yet: " << with_example.output;
-  }
   ASSERT_EQ(with_example.status, 0) << with_example.output;
   EXPECT_EQ(with_example.output.find("BGI-Treiber"), std::string::npos) << with_example.output;
   ASSERT_TRUE(fs::exists(target / "example.png")) << with_example.output;
 
-  // Once the main screen shows structograms (tavo-cli has its "screen" then),
-  // the example must make a difference to the empty start.
-  const auto cli = testing::run_process({(kBin / "tavo-cli").string(), "screen"});
-  if (cli.output.find("unknown command") != std::string::npos) {
-    GTEST_SKIP() << "the main screen does not exist yet; tavo started from the installed tree";
-  }
+  // The example makes a difference to the empty start.
   const auto empty = run_tavo("empty", {});
   ASSERT_EQ(empty.status, 0) << empty.output;
   EXPECT_NE(testing::read_text(target / "example.png"), testing::read_text(target / "empty.png"));
