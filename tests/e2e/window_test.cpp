@@ -11,6 +11,7 @@
 
 #include "platform/graphics/png_image.h"
 #include "run_program.h"
+#include "support/golden_image.h"
 
 namespace tavo::e2e {
 namespace {
@@ -59,6 +60,39 @@ bool parse_ppm(const std::string& data, Image& out) {
   return out.rgb.size() >= static_cast<std::size_t>(out.width) * out.height * 3;
 }
 
+// The framebuffer that a window scaled by `k` at (wx, wy) shows, in colour
+// numbers. Returns how many of its pixels are not one standard colour over
+// their whole k x k block (judged by the first and the last window pixel of
+// the block), with the first of them in `first_fault`.
+int window_picture(const Image& shot, int wx, int wy, int k, Framebuffer& out, std::string& first_fault) {
+  out.resize(640, 480, 15);
+  int faults = 0;
+  first_fault.clear();
+  for (int y = 0; y < 480; ++y)
+    for (int xx = 0; xx < 640; ++xx) {
+      const std::uint32_t got = shot.at(wx + xx * k, wy + y * k);
+      const std::uint32_t got_corner = shot.at(wx + xx * k + k - 1, wy + y * k + k - 1);
+      int colour = 0;
+      while (colour < 16 && ega_colour_rgb(colour) != got) ++colour;
+      if (colour < 16 && got_corner == got) {
+        out.set(xx, y, static_cast<std::uint8_t>(colour));
+        continue;
+      }
+      out.set(xx, y, 0);
+      if (faults++ == 0) {
+        std::ostringstream m;
+        m << "first pixel of no standard colour at " << xx << "," << y << ": " << std::hex << got << " " << got_corner;
+        first_fault = m.str();
+      }
+    }
+  return faults;
+}
+
+bool regenerating_golden() {
+  const char* value = std::getenv("TAVO_REGENERATE_GOLDEN");
+  return value != nullptr && std::string(value) == "1";
+}
+
 class XvfbWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,8 +134,13 @@ class XvfbWindow : public ::testing::Test {
 };
 
 TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
+  // Regenerating, the reference is what the window shows once it stays the
+  // same; otherwise the window is waited for until it shows the reference.
+  const bool regenerating = regenerating_golden();
   Framebuffer expected;
-  ASSERT_EQ(read_png(std::string(TAVO_TEST_DATA_DIR) + "/first_screen_vga.png", expected), kOk);
+  if (!regenerating) {
+    ASSERT_EQ(read_png(std::string(TAVO_TEST_DATA_DIR) + "/first_screen_vga.png", expected), kOk);
+  }
 
   Launch l;
   l.args = {tavo_binary()};
@@ -141,28 +180,21 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   ASSERT_EQ(x({xdotool, "mousemove", "--window", window, std::to_string(300 * k), std::to_string(200 * k)}).status, 0);
 
   // The window shows the framebuffer with the cursor where the pointer is.
-  int wrong = -1;
-  std::string first_wrong;
-  for (int attempt = 0; attempt < 60 && wrong != 0; ++attempt) {
+  Framebuffer shown, previous;
+  int faults = -1;
+  std::string first_fault;
+  for (int attempt = 0, same = 0; attempt < 60; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Image shot;
     if (!screenshot(shot) || shot.width < wx + ww || shot.height < wy + wh) continue;
-    wrong = 0;
-    first_wrong.clear();
-    for (int y = 0; y < 480; ++y)
-      for (int xx = 0; xx < 640; ++xx) {
-        const std::uint32_t want = ega_colour_rgb(expected.get(xx, y));
-        const std::uint32_t got = shot.at(wx + xx * k, wy + y * k);
-        const std::uint32_t got_corner = shot.at(wx + xx * k + k - 1, wy + y * k + k - 1);
-        if (got == want && got_corner == want) continue;
-        if (wrong++ == 0) {
-          std::ostringstream m;
-          m << "first difference at " << xx << "," << y << ": " << std::hex << got << " " << got_corner << " for " << want;
-          first_wrong = m.str();
-        }
-      }
+    faults = window_picture(shot, wx, wy, k, shown, first_fault);
+    same = faults == 0 && shown.pixels == previous.pixels ? same + 1 : 0;
+    previous = shown;
+    if (faults == 0 && (regenerating ? same >= 2 : shown.pixels == expected.pixels)) break;
   }
-  EXPECT_EQ(wrong, 0) << first_wrong;
+  ASSERT_GE(faults, 0) << "no screenshot of the whole window";
+  EXPECT_EQ(faults, 0) << first_fault;
+  EXPECT_TRUE(test::matches_golden(shown, TAVO_TEST_DATA_DIR, "first_screen_vga"));
 
   ASSERT_EQ(x({xdotool, "key", "alt+x"}).status, 0);
   EXPECT_EQ(wait_program(tavo_pid, 10), 0) << read_file(out);

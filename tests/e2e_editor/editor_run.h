@@ -12,6 +12,7 @@
 
 #include "platform/graphics/png_image.h"
 #include "run_program.h"
+#include "support/golden_image.h"
 
 namespace tavo::e2e {
 
@@ -78,21 +79,9 @@ inline std::string box_button(int i, int n, int box_x = 159, int box_y = 184) {
 
 // Exact comparison with a reviewed PNG; TAVO_REGENERATE_GOLDEN=1 writes it.
 inline void expect_golden(const std::string& actual_png, const std::string& name) {
-  const std::string golden = std::string(TAVO_TEST_DATA_DIR) + "/" + name + ".png";
-  const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
-    std::filesystem::create_directories(TAVO_TEST_DATA_DIR);
-    std::filesystem::copy_file(actual_png, golden, std::filesystem::copy_options::overwrite_existing);
-    return;
-  }
-  Framebuffer expected, shown;
-  ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-  ASSERT_EQ(read_png(actual_png, shown), 0);
-  if (expected.width == shown.width && expected.height == shown.height && expected.pixels == shown.pixels) return;
-  std::filesystem::create_directories("golden_failures");
-  std::filesystem::copy_file(actual_png, "golden_failures/" + name + ".actual.png",
-                             std::filesystem::copy_options::overwrite_existing);
-  ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+  Framebuffer shown;
+  ASSERT_EQ(read_png(actual_png, shown), 0) << actual_png;
+  EXPECT_TRUE(test::matches_golden(shown, TAVO_TEST_DATA_DIR, name));
 }
 
 }  // namespace tavo::e2e

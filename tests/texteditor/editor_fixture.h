@@ -20,6 +20,7 @@
 #include "platform/pc.h"
 #include "platform/script/script_player.h"
 #include "render/primitives/fast_graphics.h"
+#include "support/golden_image.h"
 #include "texteditor/edit_text.h"
 #include "ui/events/mouse.h"
 #include "ui/screen_dialogs.h"
@@ -108,24 +109,7 @@ class EditorFixture : public ::testing::Test {
   void expect_golden_area(const std::string& png, const std::string& name, int x, int y, int w, int h) {
     Framebuffer shown;
     ASSERT_EQ(read_png(png, shown), 0) << png;
-    Framebuffer area;
-    area.resize(w, h, 15);
-    for (int r = 0; r < h; ++r) {
-      for (int c = 0; c < w; ++c) area.set(c, r, shown.get(x + c, y + r));
-    }
-    const std::string golden = std::string(TAVO_TEST_DATA_DIR) + "/" + name + ".png";
-    const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-      std::filesystem::create_directories(TAVO_TEST_DATA_DIR);
-      ASSERT_EQ(write_png(area, golden), 0);
-      return;
-    }
-    Framebuffer expected;
-    ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-    if (expected.width == w && expected.height == h && expected.pixels == area.pixels) return;
-    std::filesystem::create_directories("golden_failures");
-    write_png(area, "golden_failures/" + name + ".actual.png");
-    ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+    EXPECT_TRUE(matches_golden(area_of(shown, x, y, w, h), TAVO_TEST_DATA_DIR, name));
   }
 
   int bells() const {

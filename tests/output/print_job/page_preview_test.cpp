@@ -4,7 +4,6 @@
 // compared exactly with reviewed PNGs (TAVO_REGENERATE_GOLDEN=1 writes them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "output/print_job/page_preview.h"
 #include "output/print_job/preview_geometry.h"
@@ -12,6 +11,7 @@
 #include "platform/script/script_player.h"
 #include "print_job_fixture.h"
 #include "render/window/screen_metrics.h"
+#include "support/golden_image.h"
 #include "ui/events/mouse.h"
 #include "ui/ui_context.h"
 
@@ -25,19 +25,7 @@ const std::string kGoldenDir = std::string(TAVO_SOURCE_DIR) + "/tests/output/pri
 void expect_golden(const fs::path& shot, const std::string& name) {
   Framebuffer actual;
   ASSERT_EQ(read_png(shot.string(), actual), 0) << shot;
-  const std::string golden = kGoldenDir + "/" + name + ".png";
-  const char* regenerate = std::getenv("TAVO_REGENERATE_GOLDEN");
-  if (regenerate != nullptr && std::string(regenerate) == "1") {
-    fs::create_directories(kGoldenDir);
-    ASSERT_EQ(write_png(actual, golden), 0);
-    return;
-  }
-  Framebuffer expected;
-  ASSERT_EQ(read_png(golden, expected), 0) << golden << " missing: run with TAVO_REGENERATE_GOLDEN=1";
-  if (expected.width == actual.width && expected.height == actual.height && expected.pixels == actual.pixels) return;
-  fs::create_directories("golden_failures");
-  write_png(actual, "golden_failures/" + name + ".actual.png");
-  ADD_FAILURE() << name << " differs (see golden_failures/" << name << ".actual.png)";
+  EXPECT_TRUE(test::matches_golden(actual, kGoldenDir, name));
 }
 
 class PagePreviewTest : public testing::PrintJobFixture {
