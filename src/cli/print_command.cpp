@@ -137,17 +137,6 @@ class PrintDialogs : public StderrDialogs {
   std::string output_file;
 };
 
-class DialogsInstalled {
- public:
-  explicit DialogsInstalled(Dialogs& d) : previous_(set_dialogs(&d)) {}
-  ~DialogsInstalled() { set_dialogs(previous_); }
-  DialogsInstalled(const DialogsInstalled&) = delete;
-  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
-
- private:
-  Dialogs* previous_;
-};
-
 void apply_flags(const PrintOptions& o, PrinterSettings& p) {
   if (o.scale) p.print_scale_setting = *o.scale;
   if (o.fit) p.fit_mode = *o.fit;
@@ -172,7 +161,7 @@ int run_print(const Invocation& invocation) {
   PrintDialogs answers;
   answers.active_only = options.active.has_value();
   answers.output_file = options.files[2];
-  DialogsInstalled installed(answers);
+  ScopedDialogs installed(answers);
 
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);

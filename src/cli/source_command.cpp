@@ -55,17 +55,6 @@ class SourceDialogs : public StderrDialogs {
   std::string output_file;
 };
 
-class DialogsInstalled {
- public:
-  explicit DialogsInstalled(Dialogs& d) : previous_(set_dialogs(&d)) {}
-  ~DialogsInstalled() { set_dialogs(previous_); }
-  DialogsInstalled(const DialogsInstalled&) = delete;
-  DialogsInstalled& operator=(const DialogsInstalled&) = delete;
-
- private:
-  Dialogs* previous_;
-};
-
 int run_source(const Invocation& invocation) {
   std::vector<std::string> files;
   std::optional<std::string> active;
@@ -101,7 +90,7 @@ int run_source(const Invocation& invocation) {
   answers.active_only = active.has_value();
   answers.definition_file = files[1];
   answers.output_file = files[2];
-  DialogsInstalled installed(answers);
+  ScopedDialogs installed(answers);
 
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);

@@ -103,6 +103,18 @@ Dialogs& dialogs();
 // Installs `d` (nullptr puts the stderr dialogs back); returns the previous one.
 Dialogs* set_dialogs(Dialogs* d);
 
+// Installs dialogs for the lifetime of a scope and puts the previous ones back.
+class ScopedDialogs {
+ public:
+  explicit ScopedDialogs(Dialogs& d) : previous_(set_dialogs(&d)) {}
+  ~ScopedDialogs() { set_dialogs(previous_); }
+  ScopedDialogs(const ScopedDialogs&) = delete;
+  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+ private:
+  Dialogs* previous_;
+};
+
 inline int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) {
   return dialogs().message_box(kind, text, default_button, buttons);
 }
