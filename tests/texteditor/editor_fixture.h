@@ -19,6 +19,7 @@
 #include "platform/graphics/png_image.h"
 #include "platform/pc.h"
 #include "platform/script/script_player.h"
+#include "support/scripted_input.h"
 #include "render/primitives/fast_graphics.h"
 #include "support/golden_image.h"
 #include "texteditor/edit_text.h"
@@ -27,10 +28,6 @@
 #include "ui/ui_context.h"
 
 namespace tavo::test {
-
-struct ScriptRanOut : std::runtime_error {
-  ScriptRanOut() : std::runtime_error("script ran out while the editor waited") {}
-};
 
 inline TextLineList make_text(const std::vector<std::string>& lines) {
   TextLineList list;
@@ -75,17 +72,7 @@ class EditorFixture : public ::testing::Test {
   }
 
   void script(const std::string& text) {
-    Script s;
-    std::string error;
-    ASSERT_TRUE(parse_script(text, s, error)) << error;
-    pc.clock.is_virtual = true;
-    auto player = std::make_unique<ScriptPlayer>(std::move(s));
-    player->set_hold_ticks(settings.hold_ticks);
-    player->set_double_click_ticks(settings.double_click_ticks);
-    player->on_end = [] { throw ScriptRanOut(); };
-    player->on_error = [](const std::string& m) { throw std::runtime_error(m); };
-    pc.script = player.get();
-    pc.events = std::move(player);
+    ASSERT_TRUE(play_script(pc, text, settings.hold_ticks, settings.double_click_ticks));
   }
 
   // The editor window of the symbol texts with its frame.

@@ -12,6 +12,7 @@
 #include "platform/graphics/png_image.h"
 #include "platform/pc.h"
 #include "platform/script/script_player.h"
+#include "support/scripted_input.h"
 #include "render/primitives/fast_graphics.h"
 #include "support/golden_image.h"
 #include "ui/events/mouse.h"
@@ -21,10 +22,6 @@
 namespace tavo::test {
 
 // Thrown when a script runs out while a dialog still waits.
-struct ScriptRanOut : std::runtime_error {
-  ScriptRanOut() : std::runtime_error("script ran out") {}
-};
-
 class UiFixture : public ::testing::Test {
  protected:
   void start_screen(int driver = kVga, int mode = kVgaHi, bool monochrome = false) {
@@ -41,17 +38,7 @@ class UiFixture : public ::testing::Test {
 
   // The user's actions from now on; `text` is a script.
   void script(const std::string& text) {
-    Script s;
-    std::string error;
-    ASSERT_TRUE(parse_script(text, s, error)) << error;
-    pc.clock.is_virtual = true;
-    auto player = std::make_unique<ScriptPlayer>(std::move(s));
-    player->set_hold_ticks(settings.hold_ticks);
-    player->set_double_click_ticks(settings.double_click_ticks);
-    player->on_end = [] { throw ScriptRanOut(); };
-    player->on_error = [](const std::string& m) { throw std::runtime_error(m); };
-    pc.script = player.get();
-    pc.events = std::move(player);
+    ASSERT_TRUE(play_script(pc, text, settings.hold_ticks, settings.double_click_ticks));
   }
 
   void TearDown() override {

@@ -29,17 +29,7 @@ void EditingFixture::TearDown() {
 }
 
 void EditingFixture::script(const std::string& text) {
-  Script s;
-  std::string error;
-  ASSERT_TRUE(parse_script(text, s, error)) << error;
-  pc.clock.is_virtual = true;
-  auto player = std::make_unique<ScriptPlayer>(std::move(s));
-  player->set_hold_ticks(app->settings.hold_ticks);
-  player->set_double_click_ticks(app->settings.double_click_ticks);
-  player->on_end = [] { throw ScriptRanOut(); };
-  player->on_error = [](const std::string& m) { throw std::runtime_error(m); };
-  pc.script = player.get();
-  pc.events = std::move(player);
+  ASSERT_TRUE(play_script(pc, text, app->settings.hold_ticks, app->settings.double_click_ticks));
 }
 
 int EditingFixture::screen_x(const TreeNode* node, int dx) const {

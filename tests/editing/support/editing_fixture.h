@@ -18,14 +18,11 @@
 #include "editing/screen_update.h"
 #include "platform/graphics/graphics.h"
 #include "platform/script/script_player.h"
+#include "support/scripted_input.h"
 #include "ui/dialogs.h"
 #include "ui/events/mouse.h"
 
 namespace tavo::test {
-
-struct ScriptRanOut : std::runtime_error {
-  ScriptRanOut() : std::runtime_error("script ran out") {}
-};
 
 // Boxes answered from a queue (default button, or 1, when it is empty).
 class QueueDialogs : public Dialogs {

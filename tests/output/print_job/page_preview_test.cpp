@@ -9,6 +9,7 @@
 #include "output/print_job/preview_geometry.h"
 #include "platform/graphics/png_image.h"
 #include "platform/script/script_player.h"
+#include "support/scripted_input.h"
 #include "print_job_fixture.h"
 #include "render/window/screen_metrics.h"
 #include "support/golden_image.h"
@@ -45,15 +46,7 @@ class PagePreviewTest : public testing::PrintJobFixture {
   }
 
   void script(const std::string& text) {
-    Script s;
-    std::string error;
-    ASSERT_TRUE(parse_script(text, s, error)) << error;
-    pc_.clock.is_virtual = true;
-    auto player = std::make_unique<ScriptPlayer>(std::move(s));
-    player->on_end = [] { throw std::runtime_error("script ran out"); };
-    player->on_error = [](const std::string& m) { throw std::runtime_error(m); };
-    pc_.script = player.get();
-    pc_.events = std::move(player);
+    ASSERT_TRUE(test::play_script(pc_, text, system.hold_ticks, system.double_click_ticks));
   }
 
   void run_preview() {
