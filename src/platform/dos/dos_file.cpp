@@ -13,6 +13,7 @@
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_error.h"
 #include "platform/dos/host_lookup.h"
+#include "platform/dos/write_failure.h"
 #include "platform/ports/printer_port.h"
 
 namespace tavo {
@@ -187,9 +188,11 @@ ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::s
     case HandleKind::kAux: count = size; return kOk;
     case HandleKind::kPrinter: return printer_device_write(file->device, bytes, size, count);
     case HandleKind::kFile:
-    case HandleKind::kConsole:
-      while (count < size) {
-        const ssize_t n = ::write(file->fd, bytes + count, size - count);
+    case HandleKind::kConsole: {
+      int injected = 0;
+      const std::size_t allowed = file->kind == HandleKind::kFile ? take_write(size, injected) : size;
+      while (count < allowed) {
+        const ssize_t n = ::write(file->fd, bytes + count, allowed - count);
         if (n < 0) {
           if (errno == EINTR) continue;
           return dos_error_from_errno(errno, HostAccess::kWrite);
@@ -197,7 +200,9 @@ ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::s
         count += static_cast<std::size_t>(n);
       }
       file->written = true;
+      if (injected != 0) return dos_error_from_errno(injected, HostAccess::kWrite);
       return kOk;
+    }
     case HandleKind::kClosed: break;
   }
   return kDosInvalidHandle;
