@@ -18,16 +18,18 @@ struct Invocation {
 
 using CommandFunction = int (*)(const Invocation&);
 
-// A command registers itself from its own file:
-//   static const Registration reg{"dump", "FILE.SMD [--layout] ...", run_dump};
+// A command registers itself from its own file, with its arguments and a
+// line of what it does for the help:
+//   static const Registration reg{"dump", "FILE.SMD [--layout] ...", run_dump, "the program as JSON"};
 struct Registration {
-  Registration(const char* name, const char* usage, CommandFunction run);
+  Registration(const char* name, const char* usage, CommandFunction run, const char* summary = "");
 };
 
 struct Command {
   const char* name;
   const char* usage;
   CommandFunction run;
+  const char* summary;
 };
 
 const std::vector<Command>& registered_commands();

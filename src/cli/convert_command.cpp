@@ -5,6 +5,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
 
@@ -36,7 +37,7 @@ int run_convert(const Invocation& invocation) {
     report_error(code);
     return kExitError;
   }
-  load_program_file(state, files[0]);
+  load_program_file(state, cli_file_name(files[0]));
   if (active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
     if (root == nullptr) {
@@ -44,14 +45,15 @@ int run_convert(const Invocation& invocation) {
       return kExitUsage;
     }
     state.program.active = root;
-    write_active(state.context, files[1]);
+    write_active(state.context, cli_file_name(files[1]));
   } else {
-    write_all(state.context, files[1]);
+    write_all(state.context, cli_file_name(files[1]));
   }
   return state.exit_status();
 }
 
-const Registration registration{"convert", "IN.SMD OUT.SMD [--active NAME]", run_convert};
+const Registration registration{"convert", "IN.SMD OUT.SMD [--active NAME]", run_convert,
+                                "read as new, write all (or only NAME)"};
 
 }  // namespace
 

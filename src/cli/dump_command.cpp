@@ -1,10 +1,11 @@
-// tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR]
+// tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR] [--pretty]
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "cli/dump_layout.h"
 #include "cli/program_json.h"
 
@@ -17,10 +18,13 @@ int run_dump(const Invocation& invocation) {
   std::string font;
   bool print_image = false;
   bool with_layout = false;
+  bool pretty = false;
   const auto& args = invocation.args;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--print-image") {
       print_image = true;
+    } else if (args[i] == "--pretty") {
+      pretty = true;
     } else if (args[i] == "--layout") {
       with_layout = true;
     } else if (args[i] == "--font" && i + 1 < args.size()) {
@@ -33,7 +37,7 @@ int run_dump(const Invocation& invocation) {
     }
   }
   if (file.empty()) {
-    std::fputs("usage: tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR]\n", stderr);
+    std::fputs("usage: tavo-cli dump FILE.SMD [--layout] [--print-image] [--font FILE.CHR] [--pretty]\n", stderr);
     return kExitUsage;
   }
 
@@ -44,7 +48,7 @@ int run_dump(const Invocation& invocation) {
   }
   std::optional<DumpLayout> layout;
   if (with_layout) layout.emplace(state);  // the editor's start font, before the file
-  load_program_file(state, file);
+  load_program_file(state, cli_file_name(file));
   if (!font.empty()) {
     // As the new CHAR_FILE: on failure the previous font stays named.
     if (load_font_file(state, font) == kOk) state.settings.font_file_name = font;
@@ -57,13 +61,14 @@ int run_dump(const Invocation& invocation) {
   }
 
   const std::string text = program_to_json(state.program, state.settings, state.printer, layout_fields)
-                               .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+                               .dump(pretty ? 2 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
   return state.exit_status();
 }
 
-const Registration registration{"dump", "FILE.SMD [--layout] [--print-image] [--font FILE.CHR]", run_dump};
+const Registration registration{"dump", "FILE.SMD [--layout] [--print-image] [--font FILE.CHR] [--pretty]",
+                                run_dump, "the program read as new, as JSON (compact; --pretty indents)"};
 
 }  // namespace
 

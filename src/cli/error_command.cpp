@@ -40,7 +40,7 @@ int run_error(const Invocation& inv) {
   return kExitOk;
 }
 
-const Registration registration{"error", "CODE   the lines of the error box for CODE, with ERROR.MSG", run_error};
+const Registration registration{"error", "CODE", run_error, "the lines of the error box for CODE, with ERROR.MSG"};
 
 }  // namespace
 

@@ -79,7 +79,8 @@ int run_font(const Invocation& inv) {
   return kExitOk;
 }
 
-const Registration registration{"font", "FILE.CHR [--factor F] [--text-factor T] TEXT", run_font};
+const Registration registration{"font", "FILE.CHR [--factor F] [--text-factor T] TEXT", run_font,
+                                "prints \"WIDTH LINE_HEIGHT\" of TEXT in pixels"};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "editing/hierarchy/call_hierarchy.h"
 #include "platform/cp437.h"
 
@@ -22,7 +23,7 @@ int run_hierarchy(const Invocation& invocation) {
   }
   CliState state;
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) return kExitError;
-  load_program_file(state, invocation.args[0]);
+  load_program_file(state, cli_file_name(invocation.args[0]));
   TextLineList report;
   const HierarchyResult result = build_call_hierarchy(state.program, report);
   if (result == HierarchyResult::kNoMemory) {
@@ -39,7 +40,7 @@ int run_hierarchy(const Invocation& invocation) {
   return result == HierarchyResult::kComplete ? state.exit_status() : kExitError;
 }
 
-const Registration kRegistration{"hierarchy", kUsage, run_hierarchy};
+const Registration kRegistration{"hierarchy", kUsage, run_hierarchy, "the call hierarchy report, as the editor shows it"};
 
 }  // namespace
 

@@ -15,15 +15,58 @@ std::vector<Command>& command_table() {
   return table;
 }
 
-void print_usage() {
-  std::fputs("usage: tavo-cli [--ini FILE] [--heap BYTES] COMMAND ARGS\n", stderr);
-  for (const Command& c : command_table()) std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
+const Command* command_named(std::string_view name) {
+  for (const Command& c : command_table()) {
+    if (name == c.name) return &c;
+  }
+  return nullptr;
+}
+
+void print_usage(std::FILE* to) {
+  std::fputs(
+      "usage: tavo-cli [--ini FILE] [--heap BYTES] COMMAND ARGS\n"
+      "       tavo-cli help [COMMAND] | --help | --version\n"
+      "\n"
+      "commands:\n",
+      to);
+  for (const Command& c : command_table()) {
+    std::fprintf(to, "  %s %s\n", c.name, c.usage);
+    if (c.summary[0] != '\0') std::fprintf(to, "      %s\n", c.summary);
+  }
+  std::fputs(
+      "\n"
+      "File names are host paths, used as given. \"-\" as the structogram file reads\n"
+      "standard input, \"-\" as an output file writes standard output.\n"
+      "--ini FILE    TAVO.INI to use (the start directory stays the current one)\n"
+      "--heap BYTES  the memory budget of the program\n"
+      "Exit status: 0 success, 1 an error was reported, 2 a usage error.\n",
+      to);
+}
+
+void print_command_usage(const Command& c) {
+  std::printf("usage: tavo-cli %s %s\n", c.name, c.usage);
+  if (c.summary[0] != '\0') std::printf("  %s\n", c.summary);
+}
+
+// tavo-cli help [COMMAND]
+int run_help(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    print_usage(stdout);
+    return kExitOk;
+  }
+  const Command* c = args.size() == 1 ? command_named(args[0]) : nullptr;
+  if (c == nullptr) {
+    std::fprintf(stderr, "tavo-cli help: unknown command %s\n", args[0].c_str());
+    return kExitUsage;
+  }
+  print_command_usage(*c);
+  return kExitOk;
 }
 
 }  // namespace
 
-Registration::Registration(const char* name, const char* usage, CommandFunction run) {
-  command_table().push_back(Command{name, usage, run});
+Registration::Registration(const char* name, const char* usage, CommandFunction run, const char* summary) {
+  command_table().push_back(Command{name, usage, run, summary});
 }
 
 const std::vector<Command>& registered_commands() { return command_table(); }
@@ -42,6 +85,12 @@ int run_cli(int argc, char** argv) {
         std::fprintf(stderr, "tavo-cli: bad --heap value %s\n", argv[i]);
         return kExitUsage;
       }
+    } else if (a == "--help") {
+      print_usage(stdout);
+      return kExitOk;
+    } else if (a == "--version") {
+      std::printf("tavo-cli %s\n", TAVO_VERSION);
+      return kExitOk;
     } else if (a.starts_with("--")) {
       std::fprintf(stderr, "tavo-cli: unknown option %s\n", argv[i]);
       return kExitUsage;
@@ -50,20 +99,26 @@ int run_cli(int argc, char** argv) {
     }
   }
   if (i >= argc) {
-    print_usage();
+    print_usage(stderr);
     return kExitUsage;
   }
   if (inv.heap_bytes >= 0) heap_budget().reset(static_cast<std::size_t>(inv.heap_bytes));
-  std::string_view name = argv[i++];
-  for (const Command& c : command_table()) {
-    if (name == c.name) {
-      inv.args.assign(argv + i, argv + argc);
-      return c.run(inv);
+  const std::string_view name = argv[i++];
+  inv.args.assign(argv + i, argv + argc);
+  if (name == "help") return run_help(inv.args);
+  const Command* c = command_named(name);
+  if (c == nullptr) {
+    std::fprintf(stderr, "tavo-cli: unknown command %s\n", argv[i - 1]);
+    print_usage(stderr);
+    return kExitUsage;
+  }
+  for (const std::string& a : inv.args) {
+    if (a == "--help") {
+      print_command_usage(*c);
+      return kExitOk;
     }
   }
-  std::fprintf(stderr, "tavo-cli: unknown command %s\n", argv[i - 1]);
-  print_usage();
-  return kExitUsage;
+  return c->run(inv);
 }
 
 }  // namespace tavo::cli

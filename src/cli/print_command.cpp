@@ -11,6 +11,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "output/print_job/print_job.h"
 #include "output/print_job/print_output_file.h"
 #include "output/positioning.h"
@@ -160,7 +161,7 @@ int run_print(const Invocation& invocation) {
   CliState state;
   PrintDialogs answers;
   answers.active_only = options.active.has_value();
-  answers.output_file = options.files[2];
+  answers.output_file = cli_file_name(options.files[2]);
   ScopedDialogs installed(answers);
 
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
@@ -168,7 +169,7 @@ int run_print(const Invocation& invocation) {
     return kExitError;
   }
   load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, options.files[0]) != kOk) return kExitError;
+  if (load_program_file(state, cli_file_name(options.files[0])) != kOk) return kExitError;
   if (options.active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
     if (root == nullptr) return usage_error("no structogram named " + *options.active);
@@ -176,7 +177,7 @@ int run_print(const Invocation& invocation) {
   }
 
   auto printer = std::make_unique<PrinterState>();
-  if (!load_printer_definition(options.files[1], *printer, state.printer, state.directories)) return kExitError;
+  if (!load_printer_definition(cli_file_name(options.files[1]), *printer, state.printer, state.directories)) return kExitError;
   apply_flags(options, state.printer);
   if (printer->definition.density_half_vertical == 0) state.printer.half_vertical = false;
   if (printer->definition.density_half_horizontal == 0) state.printer.half_horizontal = false;
@@ -196,7 +197,7 @@ int run_print(const Invocation& invocation) {
 const Registration registration{"print",
                                 "IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER] "
                                 "[--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]",
-                                run_print};
+                                run_print, "the print job redirected to OUT"};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
 #include "platform/graphics/png_image.h"
@@ -118,7 +119,7 @@ int run_render(const Invocation& invocation) {
   // As at the editor's start: the default font first, then the file (whose
   // CHAR_FILE may load another).
   load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, options.in) != kOk) return kExitError;
+  if (load_program_file(state, cli_file_name(options.in)) != kOk) return kExitError;
   if (options.print_image) state.settings.print_image_off = false;
 
   TreeNode* root = state.program.active;
@@ -149,7 +150,7 @@ int run_render(const Invocation& invocation) {
   if (pending == kOk) pending = drawn;
   if (pending != kOk) report_error(pending);
 
-  if (const ErrorCode code = write_png(graphics.screen, options.out); code != kOk) {
+  if (const ErrorCode code = write_png_output(graphics.screen, options.out); code != kOk) {
     report_error(code);
     return kExitError;
   }
@@ -157,7 +158,8 @@ int run_render(const Invocation& invocation) {
 }
 
 const Registration registration{
-    "render", "IN.SMD OUT.png [--structogram NAME] [--size WxH] [--scroll X,Y] [--print-image]", run_render};
+    "render", "IN.SMD OUT.png [--structogram NAME] [--size WxH] [--scroll X,Y] [--print-image]", run_render,
+    "the work area as the editor draws it"};
 
 }  // namespace
 

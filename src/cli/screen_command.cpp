@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "editing/editor_app.h"
 #include "editing/main_screen.h"
 #include "platform/graphics/png_image.h"
@@ -27,10 +28,10 @@ int run_screen(const Invocation& inv) {
     Pc pc(graphics);
     EditorApp app(pc);
     boxes.settings = &app.settings;
-    const ErrorCode e = render_main_screen(app, inv.ini_file, inv.args[0]);
+    const ErrorCode e = render_main_screen(app, inv.ini_file, cli_file_name(inv.args[0]));
     if (e != kOk) {
       report_error(e);
-    } else if (const ErrorCode w = write_png(graphics.screen, inv.args[1]); w != kOk) {
+    } else if (const ErrorCode w = write_png_output(graphics.screen, inv.args[1]); w != kOk) {
       std::fprintf(stderr, "tavo-cli screen: cannot write %s\n", inv.args[1].c_str());
       status = kExitError;
     }
@@ -41,7 +42,7 @@ int run_screen(const Invocation& inv) {
   return status;
 }
 
-const Registration reg{"screen", "IN.SMD OUT.png", run_screen};
+const Registration reg{"screen", "IN.SMD OUT.png", run_screen, "the whole main screen after start-up with that file"};
 
 }  // namespace
 

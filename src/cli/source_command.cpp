@@ -8,6 +8,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "files/source/source_command.h"
 #include "files/source/source_texts.h"
 #include "platform/cp437.h"
@@ -88,15 +89,15 @@ int run_source(const Invocation& invocation) {
   SourceDialogs answers;
   answers.spaces = spaces;
   answers.active_only = active.has_value();
-  answers.definition_file = files[1];
-  answers.output_file = files[2];
+  answers.definition_file = cli_file_name(files[1]);
+  answers.output_file = cli_file_name(files[2]);
   ScopedDialogs installed(answers);
 
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);
     return kExitError;
   }
-  load_program_file(state, files[0]);
+  load_program_file(state, cli_file_name(files[0]));
   if (active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
     if (root == nullptr) return usage_error("no structogram named " + *active);
@@ -111,7 +112,7 @@ int run_source(const Invocation& invocation) {
   return answers.failure_seen ? kExitError : kExitOk;
 }
 
-const Registration registration{"source", kUsage, run_source};
+const Registration registration{"source", kUsage, run_source, "the source skeleton of LANG.SSD into OUT"};
 
 }  // namespace
 

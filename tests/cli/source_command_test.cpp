@@ -33,17 +33,16 @@ class SourceTest : public CliTest {
 TEST_F(SourceTest, TabsOrSpacesAndTheCompilerAcceptsBoth) {
   struct Case {
     const char* options;
-    const char* out;
-    const char* file;    // the name as the file selector makes it
+    const char* file;    // written under the name given
     const char* indent;  // of the statement in the body of Drucken
   };
   const Case cases[] = {
-      {"", "tabs.pas", "TABS.PAS", "\r\n\tWriteLn("},
-      {"--spaces --tab-width 3", "spaces.pas", "SPACES.PAS", "\r\n   WriteLn("},
-      {"--tabs --tab-width 3", "tabs3.pas", "TABS3.PAS", "\r\n\tWriteLn("},
+      {"", "tabs.pas", "\r\n\tWriteLn("},
+      {"--spaces --tab-width 3", "spaces.pas", "\r\n   WriteLn("},
+      {"--tabs --tab-width 3", "tabs3.pas", "\r\n\tWriteLn("},
   };
   for (const Case& c : cases) {
-    const CliRun r = source(c.out, c.options);
+    const CliRun r = source(c.file, c.options);
     ASSERT_EQ(r.status, 0) << c.options << ": " << r.err;
     // All structograms, without asking for the active one only; the tab question answered by the flags.
     EXPECT_EQ(r.err, std::string(kChoiceQuestion) + kTabQuestion) << c.options;

@@ -12,6 +12,7 @@
 #include "platform/dos/dos_name.h"
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_error.h"
+#include "platform/dos/host_file_name.h"
 #include "platform/dos/host_lookup.h"
 
 namespace tavo {
@@ -193,6 +194,8 @@ long long disk_bytes(int drive, bool free) {
 long long disk_free(int drive) { return disk_bytes(drive, true); }
 long long disk_size(int drive) { return disk_bytes(drive, false); }
 
-std::string full_path(std::string_view path) { return expand_path(path, dos_state().current); }
+std::string full_path(std::string_view path) {
+  return is_exact_host_path(path) ? std::string(path) : expand_path(path, dos_state().current);
+}
 
 }  // namespace tavo

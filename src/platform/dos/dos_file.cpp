@@ -12,6 +12,7 @@
 #include "platform/dos/dos_name.h"
 #include "platform/dos/dos_state.h"
 #include "platform/dos/host_error.h"
+#include "platform/dos/host_file_name.h"
 #include "platform/dos/host_lookup.h"
 #include "platform/dos/write_failure.h"
 #include "platform/ports/printer_port.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr int kNulDevice = 100;
 constexpr int kConDevice = 101;
 constexpr int kAuxDevice = 102;
+constexpr int kStreamDevice = 103;  // "-" named exactly: stdin / stdout
+
+// The drive a file lies on; a file named exactly counts as drive C:.
+int drive_of(const ResolvedPath& resolved) {
+  return is_exact_host_path(resolved.dos_path) ? 2 : resolved.dos_path[0] - 'A';
+}
 
 OpenFile* handle_entry(DosHandle handle) {
   if (handle < 0 || handle >= kDosHandleCount) return nullptr;
@@ -53,6 +60,10 @@ ErrorCode open_device(int device, DosOpenMode mode, DosHandle& handle) {
       file.fd = mode == DosOpenMode::kRead ? 0 : 1;
       break;
     case kAuxDevice: file.kind = HandleKind::kAux; break;
+    case kStreamDevice:
+      file.kind = HandleKind::kStream;
+      file.fd = mode == DosOpenMode::kRead ? 0 : 1;
+      break;
     default:
       file.kind = HandleKind::kPrinter;
       file.device = device;
@@ -84,6 +95,7 @@ bool refused_name(const std::string& name) {
 }  // namespace
 
 int dos_device_of(std::string_view path) {
+  if (is_exact_host_path(path)) return is_standard_stream(path) ? kStreamDevice : -1;
   const SplitPath split = split_path(path);
   const std::string name = dos_upper(split.name);
   if (name == "NUL") return kNulDevice;
@@ -112,7 +124,7 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle) {
   file.fd = fd;
   file.can_read = mode != DosOpenMode::kWrite;
   file.can_write = mode != DosOpenMode::kRead;
-  file.drive = resolved.dos_path[0] - 'A';
+  file.drive = drive_of(resolved);
   const ErrorCode taken = take_handle(file, handle);
   if (taken != kOk) ::close(fd);
   return taken;
@@ -126,7 +138,7 @@ ErrorCode dos_create(std::string_view path, DosHandle& handle) {
   const ErrorCode error = resolve_dos_path(dos_state(), path, resolved);
   if (error != kOk) return error;
   if (resolved.is_directory) return kDosAccessDenied;
-  if (!resolved.exists && refused_name(resolved.name)) return kDosPathNotFound;
+  if (!resolved.exists && !is_exact_host_path(path) && refused_name(resolved.name)) return kDosPathNotFound;
   const int fd = ::open(resolved.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return dos_error_from_errno(errno, HostAccess::kWrite);
   OpenFile file;
@@ -134,7 +146,7 @@ ErrorCode dos_create(std::string_view path, DosHandle& handle) {
   file.fd = fd;
   file.can_read = true;
   file.can_write = true;
-  file.drive = resolved.dos_path[0] - 'A';
+  file.drive = drive_of(resolved);
   const ErrorCode taken = take_handle(file, handle);
   if (taken != kOk) ::close(fd);
   return taken;
@@ -159,6 +171,7 @@ ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t
   if (!file->can_read) return kDosAccessDenied;
   switch (file->kind) {
     case HandleKind::kFile:
+    case HandleKind::kStream:
     case HandleKind::kConsole: {
       for (;;) {
         const ssize_t n = ::read(file->fd, buffer, size);
@@ -179,7 +192,7 @@ ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::s
   if (file == nullptr) return kDosInvalidHandle;
   if (!file->can_write) return kDosAccessDenied;
   const char* bytes = static_cast<const char*>(data);
-  if (file->kind != HandleKind::kFile && !raw_flag(*file)) {
+  if (file->kind != HandleKind::kFile && file->kind != HandleKind::kStream && !raw_flag(*file)) {
     const void* stop = std::memchr(bytes, 26, size);
     if (stop != nullptr) size = static_cast<std::size_t>(static_cast<const char*>(stop) - bytes);
   }
@@ -188,6 +201,7 @@ ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::s
     case HandleKind::kAux: count = size; return kOk;
     case HandleKind::kPrinter: return printer_device_write(file->device, bytes, size, count);
     case HandleKind::kFile:
+    case HandleKind::kStream:
     case HandleKind::kConsole: {
       int injected = 0;
       const std::size_t allowed = file->kind == HandleKind::kFile ? take_write(size, injected) : size;
@@ -248,15 +262,19 @@ ErrorCode dos_get_device_info(DosHandle handle, std::uint16_t& info) {
   }
   info = kDeviceIsCharacter | kDeviceNotEof;
   if (file->kind == HandleKind::kNul) info |= kDeviceIsNul;
-  if (file->kind == HandleKind::kConsole) info |= file->fd == 0 ? kDeviceIsStdin : kDeviceIsStdout;
-  if (raw_flag(*file)) info |= kDeviceRaw;
+  if (file->kind == HandleKind::kConsole || file->kind == HandleKind::kStream) {
+    info |= file->fd == 0 ? kDeviceIsStdin : kDeviceIsStdout;
+  }
+  if (file->kind == HandleKind::kStream || raw_flag(*file)) info |= kDeviceRaw;
   return kOk;
 }
 
 ErrorCode dos_set_device_info(DosHandle handle, std::uint16_t info) {
   OpenFile* file = handle_entry(handle);
   if (file == nullptr) return kDosInvalidHandle;
-  if (file->kind == HandleKind::kFile || (info & 0xFF00) != 0) return kDosInvalidFunction;
+  if (file->kind == HandleKind::kFile || file->kind == HandleKind::kStream || (info & 0xFF00) != 0) {
+    return kDosInvalidFunction;
+  }
   raw_flag(*file) = (info & kDeviceRaw) != 0;
   return kOk;
 }
@@ -272,7 +290,7 @@ ErrorCode dos_rename(std::string_view old_path, std::string_view new_path) {
   if (error != kOk) return error;
   if (from.dos_path[0] != to.dos_path[0]) return kDosNotSameDevice;
   if (to.exists) return kDosAccessDenied;
-  if (refused_name(to.name)) return kDosPathNotFound;
+  if (!is_exact_host_path(new_path) && refused_name(to.name)) return kDosPathNotFound;
   if (::rename(from.host_path.c_str(), to.host_path.c_str()) != 0) return dos_error_from_errno(errno, HostAccess::kWrite);
   return kOk;
 }

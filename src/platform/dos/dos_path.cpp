@@ -1,6 +1,7 @@
 #include "platform/dos/dos_path.h"
 
 #include "platform/dos/dos_name.h"
+#include "platform/dos/host_file_name.h"
 
 namespace tavo {
 
@@ -10,6 +11,8 @@ SplitPath split_path(std::string_view path) {
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (is_path_separator(path[i]) || path[i] == ':') dir_end = i + 1;
   }
+  // The mark of a name the host gives exactly belongs to its directory part.
+  if (dir_end == 0 && is_exact_host_path(path)) dir_end = 1;
   out.dir = std::string(path.substr(0, dir_end));
   const std::string_view rest = path.substr(dir_end);
   std::size_t dot = rest.rfind('.');

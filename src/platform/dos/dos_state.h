@@ -17,7 +17,7 @@ struct DriveMap {
 };
 DriveMap drive_map_from_environment();
 
-enum class HandleKind { kClosed, kFile, kNul, kConsole, kPrinter, kAux };
+enum class HandleKind { kClosed, kFile, kNul, kConsole, kPrinter, kAux, kStream };
 
 struct OpenFile {
   HandleKind kind = HandleKind::kClosed;

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_name.h"
+#include "platform/dos/host_file_name.h"
 
 namespace tavo {
 
@@ -114,12 +115,32 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
   return kOk;
 }
 
+// A name the host gives exactly: only its directory must exist.
+ErrorCode resolve_exact_host_path(std::string_view path, ResolvedPath& out) {
+  out.dos_path = std::string(path);
+  const std::string_view host = exact_host_target(path);
+  out.host_path = std::string(host);
+  const std::size_t slash = host.rfind('/');
+  out.host_dir = slash == std::string_view::npos ? "." : std::string(host.substr(0, slash == 0 ? 1 : slash));
+  out.name = std::string(slash == std::string_view::npos ? host : host.substr(slash + 1));
+  if (is_standard_stream(path)) return kOk;
+  struct stat info {};
+  if (stat(out.host_path.c_str(), &info) == 0) {
+    out.exists = true;
+    out.is_directory = S_ISDIR(info.st_mode);
+    return kOk;
+  }
+  if (stat(out.host_dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return kDosPathNotFound;
+  return kOk;
+}
+
 }  // namespace
 
 std::string host_name_for_new_file(std::string_view cp437_name) { return cp437_to_utf8(dos_upper(cp437_name)); }
 
 ErrorCode resolve_dos_path(const DosState& state, std::string_view path, ResolvedPath& out) {
   out = ResolvedPath{};
+  if (is_exact_host_path(path)) return resolve_exact_host_path(path, out);
   out.dos_path = expand_path(path, state.current);
   if (out.dos_path.size() > kDosMaxPath) return kDosPathNotFound;
   const int drive = drive_index(out.dos_path[0]);

@@ -32,6 +32,10 @@ std::uint32_t ega_colour_rgb(int colour) { return kEgaRgb[colour & 15]; }
 ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return kCannotCreate;
+  return write_png(fb, file.get());
+}
+
+ErrorCode write_png(const Framebuffer& fb, std::FILE* stream) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -44,7 +48,7 @@ ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
     png_destroy_write_struct(&png, &info);
     return kWriteFault;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, stream);
   // The time stamp is left out so the same screen gives the same file.
   png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -66,7 +70,7 @@ ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) return kWriteFault;
+  if (std::fflush(stream) != 0 || std::ferror(stream)) return kWriteFault;
   return 0;
 }
 

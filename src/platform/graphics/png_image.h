@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 
 #include "platform/error_code.h"
@@ -16,6 +17,8 @@ std::uint32_t ega_colour_rgb(int colour);
 // pixel is white. Returns 0 or a DOS-style error: 5 when the file cannot be
 // created, 29 when writing fails.
 ErrorCode write_png(const Framebuffer& fb, const std::string& path);
+// The same PNG into an open stream (standard output, for one), left open.
+ErrorCode write_png(const Framebuffer& fb, std::FILE* stream);
 
 // Reads a PNG (any colour type) whose every pixel is one of the 16 standard
 // colours into `out` (identity palette, max_colour 15) holding colour numbers.

@@ -1,0 +1,17 @@
+#include "cli/file_names.h"
+
+#include <cstdio>
+
+#include "platform/dos/host_file_name.h"
+#include "platform/graphics/png_image.h"
+
+namespace tavo::cli {
+
+std::string cli_file_name(const std::string& argument) { return exact_host_path(argument); }
+
+ErrorCode write_png_output(const Framebuffer& fb, const std::string& argument) {
+  if (argument == "-") return write_png(fb, stdout);
+  return write_png(fb, argument);
+}
+
+}  // namespace tavo::cli
