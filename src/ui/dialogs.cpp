@@ -1,10 +1,12 @@
 #include "ui/dialogs.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 
 #include "config/settings.h"
 #include "platform/cp437.h"
+#include "ui/boxes/box_layout.h"
 
 namespace tavo {
 
@@ -36,11 +38,31 @@ bool line_matches(std::string_view line, std::string_view key) {
   return after >= line.size() || line[after] < '0' || line[after] > '9';
 }
 
+int line_count(std::string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '|')) + 1;
+}
+
+// The banner, an empty line, the unit, an empty line and the text. The empty
+// lines go, the one before the text first, when the text needs their room.
 std::string standard_error_text(std::string_view description, std::string_view text) {
-  std::string box = "*********** FEHLER ***********||";
-  box += description;
-  box += '|';
-  box += text;
+  std::string_view banner = "*********** FEHLER ***********||";
+  std::string_view separator = "|";
+  const auto compose = [&] {
+    std::string box(banner);
+    box += description;
+    box += separator;
+    box += text;
+    return box;
+  };
+  std::string box = compose();
+  if (line_count(box) > kBoxMaxLines && description.ends_with('|')) {
+    separator = "";
+    box = compose();
+  }
+  if (line_count(box) > kBoxMaxLines) {
+    banner.remove_suffix(1);
+    box = compose();
+  }
   return box;
 }
 
@@ -121,7 +143,7 @@ std::string error_unit_description(ErrorCode code) {
     case 13: return "STR_IO_U - Orbel-Bibliothek:|";
     case 14: return "Struk_U  - Datenbaum:|";
     case 15: return "Tree_3D  - Zeigerbaum:|";
-    case 16: return "Work_U   - Formatierungsarbeiten:|";
+    case 16: return "Work_U   -|Formatierungsarbeiten:|";
     case 20: return "OutText  - Vektorzeichen:|";
     case 67: return "XPrinter - Druckfeldausgabe:|";
     default: return "Ort nicht gefunden:" + std::to_string(code);

@@ -4,12 +4,19 @@
 #include <string>
 
 #include "model/strings.h"
+#include "ui/boxes/box_layout.h"
 #include "ui/dialogs.h"
 
 // The shipped ERROR.MSG, as the build joins it from the fragments.
 
 namespace tavo {
 namespace {
+
+void expect_fits_box(std::string_view box, std::string_view entry) {
+  const auto lines = split(box, "|");
+  EXPECT_LE(lines.size(), static_cast<std::size_t>(kBoxMaxLines)) << entry;
+  for (std::string_view part : lines) EXPECT_LE(part.size(), static_cast<std::size_t>(kBoxLineChars)) << entry;
+}
 
 TEST(ErrorMessageFile, EveryCodeFindsItsOwnLineAndFitsTheBox) {
   const std::string dir = std::string(TAVO_BIN_DIR) + "/";
@@ -29,13 +36,10 @@ TEST(ErrorMessageFile, EveryCodeFindsItsOwnLineAndFitsTheBox) {
     previous = code;
     const std::string text(trim_left(std::string_view(line).substr(colon + 1)));
     EXPECT_EQ(error_text(static_cast<ErrorCode>(code)), text) << "code " << code;
-    // The texts of the toolkit's own codes (DOS, run time, graphics, start)
-    // take two box lines at most, each leaving room for the " !" of the DOS box.
-    if (code < 1000) {
-      const auto parts = split(text, "|");
-      EXPECT_LE(parts.size(), 2u) << line;
-      for (std::string_view part : parts) EXPECT_LE(part.size(), 30u) << line;
-    }
+    // Each line of the box the code is shown in fits: the error box, and for
+    // the codes the DOS error box shows (below 1000) that box with its " !".
+    expect_fits_box(error_box_text(static_cast<ErrorCode>(code)), line);
+    if (code < 1000) expect_fits_box(dos_error_text(static_cast<ErrorCode>(code)), line);
     ++count;
   }
   EXPECT_GT(count, 90);

@@ -70,7 +70,7 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
   const PrinterDefinition& d = p.definition;
   job.error = kOk;
   if (d.printer_type == kNoPrinter || !d.printer_ready) {
-    show_error_box("*********** FEHLER ***********Es ist kein Drucker angemeldet!|Kein Ausdruck möglich!|Bitte "
+    show_error_box("*********** FEHLER ***********|Es ist kein Drucker angemeldet!|Kein Ausdruck möglich!|Bitte "
                    "zuerst mit Doppelklick auf|das Druckersymbol in die Ein-|stellungen gehen!"_cp437);
     return;
   }
