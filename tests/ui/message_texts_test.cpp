@@ -183,6 +183,7 @@ TEST(MessageTexts, EveryBoxLineInTheSourcesFitsTheBox) {
     ++files;
     for (const Literal& literal : box_literals(buffer.str())) {
       if (!literal.in_box_call && literal.text.find('|') == std::string::npos) continue;
+      if (literal.text.find('\n') != std::string::npos) continue;  // console text, not a box
       const auto lines = split(literal.text, "|");
       for (std::size_t k = 0; k < lines.size(); ++k) {
         // A literal's first line may follow the function's own prefix.
