@@ -18,6 +18,10 @@ struct SmdContext {
   std::function<ErrorCode(const std::string& font_file_name)> load_font;
   // Lays out a structogram that was just read; empty: nothing to do.
   std::function<void(TreeNode* root)> layout;
+  // Reading back what the program wrote of itself (the undo history): an
+  // UNDEFINED of the file stays even where a statement follows it, so the
+  // tree is the one that was written.
+  bool keep_placeholders = false;
 };
 
 }  // namespace tavo

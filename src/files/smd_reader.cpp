@@ -129,9 +129,17 @@ class StatementReader {
       cursor = cursor->next;
     }
     TreeNode* symbol = nullptr;
-    ErrorCode code = insert_new_after(defaults_of(context_), cursor, kind, symbol);
+    ErrorCode code = kOk;
+    if (context_.keep_placeholders && cursor == read_placeholder_) {
+      code = create_object(defaults_of(context_), kind, symbol);
+      if (code == kOk) code = link_after(symbol, cursor);
+      if (code != kOk) free_tree(symbol);
+    } else {
+      code = insert_new_after(defaults_of(context_), cursor, kind, symbol);
+    }
     if (code != kOk) return code;
     cursor = symbol;
+    if (kind == ObjectKind::Undefined) read_placeholder_ = symbol;
     if (has_call_name(kind)) symbol->object->call()->name.assign(after_first_blank(line_));
     code = read_attribute_block(reader_, symbol);
     if (code != kOk) return code;
@@ -199,6 +207,7 @@ class StatementReader {
   SmdLineReader& reader_;
   SmdContext& context_;
   std::string line_;
+  const TreeNode* read_placeholder_ = nullptr;  // the last UNDEFINED of the file
 };
 
 }  // namespace

@@ -283,6 +283,11 @@ ErrorCode write_structogram(DosTextWriter& out, const TreeNode* root) {
   return code;
 }
 
+ErrorCode write_statements(DosTextWriter& out, const TreeNode* head) {
+  LineWriter w(out);
+  return write_sequence(w, head);
+}
+
 ErrorCode write_all(SmdContext& context, const std::string& file_name, bool* written) {
   bool done = false;
   ErrorCode code = write_file(context, file_name, Selection::kAll, &done);

@@ -25,5 +25,8 @@ void write_settings_block(DosTextWriter& out, const Settings& settings, const Pr
 // One structogram: its PROCEDURE line, attribute block, body and the empty
 // line after it. 1267 for a nil symbol.
 ErrorCode write_structogram(DosTextWriter& out, const TreeNode* root);
+// The statements of the column that starts at `head`, with everything nested
+// in them, and no END line. 1267 for a nil symbol.
+ErrorCode write_statements(DosTextWriter& out, const TreeNode* head);
 
 }  // namespace tavo

@@ -4,6 +4,7 @@
 // always exists; the active one is shown and edited.
 #include <string_view>
 
+#include "model/change_mark.h"
 #include "model/struk.h"
 #include "model/symbol_name.h"
 
@@ -19,7 +20,7 @@ struct StructogramList {
   TreeNode* active = nullptr;
   SymbolName program_name;
   // Set by every change; only a successful save of the whole program clears it.
-  bool modified = false;
+  ChangeMark modified;
 };
 
 // Starts the list afresh with one empty structogram (which becomes active).

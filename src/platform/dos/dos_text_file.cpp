@@ -19,11 +19,26 @@ ErrorCode DosTextReader::open(std::string_view path) {
   return dos_open(path, DosOpenMode::kRead, handle_);
 }
 
+void DosTextReader::open_memory(std::string_view bytes) {
+  close();
+  ended_ = false;
+  error_ = kOk;
+  position_ = filled_ = 0;
+  in_memory_ = true;
+  memory_ = bytes;
+}
+
 int DosTextReader::peek() {
   if (ended_) return -1;
   if (position_ == filled_) {
     std::size_t count = 0;
-    const ErrorCode error = dos_read(handle_, buffer_, sizeof buffer_, count);
+    ErrorCode error = kOk;
+    if (in_memory_) {
+      count = memory_.copy(buffer_, sizeof buffer_);
+      memory_.remove_prefix(count);
+    } else {
+      error = dos_read(handle_, buffer_, sizeof buffer_, count);
+    }
     position_ = 0;
     filled_ = count;
     if (error != kOk) error_ = kDosDiskReadError;
@@ -40,11 +55,11 @@ int DosTextReader::peek() {
   return c;
 }
 
-bool DosTextReader::at_end() { return handle_ < 0 || peek() < 0; }
+bool DosTextReader::at_end() { return !is_open() || peek() < 0; }
 
 ErrorCode DosTextReader::read_line(std::string& line, std::size_t max_length) {
   line.clear();
-  if (handle_ < 0) return kDosFileNotOpenForInput;
+  if (!is_open()) return kDosFileNotOpenForInput;
   for (int c = peek(); c >= 0; c = peek()) {
     advance();
     if (c == '\r') {
@@ -60,6 +75,8 @@ ErrorCode DosTextReader::read_line(std::string& line, std::size_t max_length) {
 void DosTextReader::close() {
   if (handle_ >= 0) dos_close(handle_);
   handle_ = -1;
+  in_memory_ = false;
+  memory_ = {};
 }
 
 ErrorCode DosTextWriter::create(std::string_view path) {
@@ -67,6 +84,13 @@ ErrorCode DosTextWriter::create(std::string_view path) {
   error_ = kOk;
   buffer_.clear();
   return dos_create(path, handle_);
+}
+
+void DosTextWriter::create_in_memory(std::string& sink) {
+  close();
+  error_ = kOk;
+  buffer_.clear();
+  memory_ = &sink;
 }
 
 ErrorCode DosTextWriter::flush() {
@@ -87,6 +111,10 @@ ErrorCode DosTextWriter::flush() {
 }
 
 ErrorCode DosTextWriter::write(std::string_view text) {
+  if (memory_ != nullptr) {
+    memory_->append(text);
+    return kOk;
+  }
   if (handle_ < 0) return error_ == kOk ? kDosFileNotOpenForOutput : error_;
   if (error_ != kOk) return error_;
   buffer_.append(text);
@@ -100,6 +128,10 @@ ErrorCode DosTextWriter::write_line(std::string_view text) {
 }
 
 ErrorCode DosTextWriter::close() {
+  if (memory_ != nullptr) {
+    memory_ = nullptr;
+    return kOk;
+  }
   if (handle_ < 0) return error_;
   flush();
   const ErrorCode closed = dos_close(handle_);

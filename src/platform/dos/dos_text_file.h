@@ -20,6 +20,8 @@ class DosTextReader {
 
   // 0, or the DOS error of opening (2, 3, 5, ...).
   ErrorCode open(std::string_view path);
+  // Reads `bytes` as if they were a file; they must outlive the reading.
+  void open_memory(std::string_view bytes);
   // True once every line has been read (also after character 26).
   bool at_end();
   // The next line without its end; longer than `max_length` it is cut there
@@ -32,7 +34,11 @@ class DosTextReader {
   int peek();
   void advance() { ++position_; }
 
+  bool is_open() const { return handle_ >= 0 || in_memory_; }
+
   DosHandle handle_ = -1;
+  bool in_memory_ = false;
+  std::string_view memory_;  // what is left to read in memory
   char buffer_[4096];
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
@@ -49,6 +55,8 @@ class DosTextWriter {
 
   // Creates the file (or a device); 0 or the DOS error.
   ErrorCode create(std::string_view path);
+  // Writes into `sink` (appended to) instead of a file, until closed.
+  void create_in_memory(std::string& sink);
   // Text as it is / text and CR LF. The first failure stays and later writes
   // do nothing: 101 for a write that did not take every byte.
   ErrorCode write(std::string_view text);
@@ -61,6 +69,7 @@ class DosTextWriter {
   ErrorCode flush();
 
   DosHandle handle_ = -1;
+  std::string* memory_ = nullptr;
   std::string buffer_;
   ErrorCode error_ = kOk;
 };
