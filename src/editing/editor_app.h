@@ -11,6 +11,7 @@
 #include "config/settings.h"
 #include "config/start_options.h"
 #include "editing/editor_state.h"
+#include "editing/history/undo_history.h"
 #include "editing/settings_dialog_entries.h"
 #include "editing/operations/editing_state.h"
 #include "files/smd_context.h"
@@ -56,6 +57,7 @@ struct EditorApp {
   FieldTable fields;
   EditorState editor;
   EditingState editing;  // call stack, text editor switches, clipboard face
+  UndoHistory history;   // host memory, outside the heap budget
   Ui ui;
   ScreenDialogs dialogs;
   SmdContext smd;

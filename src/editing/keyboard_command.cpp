@@ -1,6 +1,7 @@
 #include "editing/keyboard_command.h"
 
 #include "editing/editor_app.h"
+#include "editing/history/history_commands.h"
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
 #include "editing/scrolling.h"
@@ -38,6 +39,8 @@ void keyboard_command(EditorApp& app, int code) {
       break;
     case kCommandAltX: program_end(app); break;
     case kCommandF1: help_command(app); break;
+    case kCommandCtrlZ: undo_command(app); break;
+    case kCommandCtrlY: redo_command(app); break;
     case kCommandF4:
       // The vector font on screen is the print image; without it the 8x8 set.
       app.settings.print_image_off = !app.settings.print_image_off;

@@ -4,6 +4,10 @@ namespace tavo {
 
 struct EditorApp;
 
+// Control characters of the main loop.
+inline constexpr int kCommandCtrlY = 25;  // redo
+inline constexpr int kCommandCtrlZ = 26;  // undo
+
 // Extended keys of the main loop: 1000 + scan code.
 inline constexpr int kCommandAltE = 1018;
 inline constexpr int kCommandAltX = 1045;

@@ -1,6 +1,7 @@
 #include "editing/load_command.h"
 
 #include "editing/editor_app.h"
+#include "editing/history/history_commands.h"
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
 #include "files/smd_reader.h"
@@ -36,6 +37,7 @@ ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   if (e == kOk) app.editor.default_file_name = path;
   follow_active_structogram(app);
   lay_out_active(app);
+  reset_history(app);
   return e;
 }
 

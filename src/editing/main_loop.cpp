@@ -2,6 +2,7 @@
 
 #include "editing/dispatch.h"
 #include "editing/editor_app.h"
+#include "editing/history/history_commands.h"
 #include "editing/screen_update.h"
 #include "model/structogram_list.h"
 #include "ui/dialogs.h"
@@ -69,6 +70,7 @@ void main_loop_iteration(EditorApp& app) {
   e.last_field = event.code;
   e.last_kind = event.kind;
   dispatch(app, event.code, event.kind);
+  note_changes(app);
 }
 
 void main_loop(EditorApp& app) {

@@ -8,6 +8,7 @@
 #include "editing/editor_app.h"
 #include "editing/emergency_save.h"
 #include "editing/load_command.h"
+#include "editing/history/history_commands.h"
 #include "editing/main_loop.h"
 #include "editing/screen_regions.h"
 #include "editing/screen_update.h"
@@ -124,6 +125,7 @@ int run_editor(const std::vector<std::string>& parameters, const SettingsDialogE
   }
   start_graphics(app);
   finish_start(app);
+  reset_history(app);
   main_loop(app);
 
   mouse_hide(app.ui);

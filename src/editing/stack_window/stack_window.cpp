@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/history/history_commands.h"
 #include "editing/operations/clipboard_icon.h"
 #include "editing/screen_regions.h"
 #include "platform/heap_budget.h"
@@ -299,8 +300,12 @@ void open_stack_window(EditorApp& app, EditingState& state, const StackWindowSer
       case kKeyF1:
       case key_code_of_scan(67):  // F9
         stack_command(w, code, event.kind);
+        note_changes(app);
         break;
-      case kFieldWorkArea: select_in_list(w, event.kind); break;
+      case kFieldWorkArea:
+        select_in_list(w, event.kind);
+        note_changes(app);
+        break;
       case 21:
       case 22:
       case 25:

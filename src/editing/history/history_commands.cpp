@@ -1,0 +1,101 @@
+#include "editing/history/history_commands.h"
+
+#include "editing/operations/clipboard_icon.h"
+#include "platform/cp437.h"
+#include "ui/dialogs.h"
+
+namespace tavo {
+
+namespace {
+
+using namespace tavo::literals;
+
+void resync(EditorApp& app) {
+  app.history.seen_changes = app.program.modified.count();
+  app.history.seen_modified = app.program.modified;
+}
+
+// Puts back `target`; the clipboard too when `with_clipboard`. Nothing
+// changes when the program cannot be read back.
+bool go_to(EditorApp& app, const HistoryState& target, bool with_clipboard) {
+  const ClipboardSnapshot clipboard_before = capture_clipboard(app);
+  if (with_clipboard && restore_clipboard(app, target.clipboard) != kOk) return false;
+  if (restore_program(app, target.program) != kOk) {
+    if (with_clipboard) restore_clipboard(app, clipboard_before);
+    return false;
+  }
+  restore_view(app, target.view);
+  if (with_clipboard) refresh_clipboard(app, app.editing);
+  return true;
+}
+
+void after_move(EditorApp& app) {
+  app.program.modified = !app.history.at_saved();
+  resync(app);
+}
+
+}  // namespace
+
+void reset_history(EditorApp& app) {
+  HistoryState present;
+  present.program = capture_program(app, nullptr);
+  present.view = capture_view(app);
+  present.clipboard = capture_clipboard(app);
+  app.history.reset(std::move(present), !app.program.modified);
+  resync(app);
+}
+
+void note_changes(EditorApp& app) {
+  UndoHistory& h = app.history;
+  if (h.empty()) {
+    reset_history(app);
+    return;
+  }
+  const bool changed = app.program.modified.count() != h.seen_changes;
+  const bool saved = h.seen_modified && !app.program.modified;
+  ClipboardSnapshot clipboard = capture_clipboard(app);
+  if (changed) {
+    HistoryState next;
+    next.program = capture_program(app, &h.present().program);
+    if (next.program.same_as(h.present().program)) {
+      h.update_present(capture_view(app), std::move(clipboard));
+    } else {
+      next.view = capture_view(app);
+      next.clipboard_changed = !(clipboard == h.present().clipboard);
+      next.clipboard = std::move(clipboard);
+      h.push(std::move(next));
+    }
+  } else {
+    h.update_present(capture_view(app), std::move(clipboard));
+  }
+  if (saved || (!app.program.modified && changed)) h.mark_saved();
+  resync(app);
+}
+
+void undo_command(EditorApp& app) {
+  UndoHistory& h = app.history;
+  note_changes(app);
+  if (!h.can_undo()) {
+    show_hint_box("|Nichts rückgängig zu machen"_cp437);
+    app.editor.redraw_work_area = false;
+    return;
+  }
+  if (!go_to(app, h.before(), h.present().clipboard_changed)) return;
+  h.step_back();
+  after_move(app);
+}
+
+void redo_command(EditorApp& app) {
+  UndoHistory& h = app.history;
+  note_changes(app);
+  if (!h.can_redo()) {
+    show_hint_box("|Nichts zu wiederholen"_cp437);
+    app.editor.redraw_work_area = false;
+    return;
+  }
+  if (!go_to(app, h.after(), h.after().clipboard_changed)) return;
+  h.step_forward();
+  after_move(app);
+}
+
+}  // namespace tavo

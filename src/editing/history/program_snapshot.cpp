@@ -1,0 +1,162 @@
+#include "editing/history/program_snapshot.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "editing/editor_app.h"
+#include "editing/operations/clipboard_icon.h"
+#include "editing/screen_update.h"
+#include "files/smd_fragment.h"
+#include "files/smd_reader.h"
+#include "files/smd_writer.h"
+#include "ui/dialogs.h"
+
+namespace tavo {
+
+bool ProgramSnapshot::same_as(const ProgramSnapshot& other) const {
+  if (pieces.size() != other.pieces.size()) return false;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i] != other.pieces[i] && *pieces[i] != *other.pieces[i]) return false;
+  }
+  return true;
+}
+
+std::size_t ProgramSnapshot::bytes() const {
+  std::size_t n = 0;
+  for (const SnapshotPiece& p : pieces) n += p->size();
+  return n;
+}
+
+std::string ProgramSnapshot::joined() const {
+  std::string all;
+  all.reserve(bytes());
+  for (const SnapshotPiece& p : pieces) all += *p;
+  return all;
+}
+
+ProgramSnapshot capture_program(EditorApp& app, const ProgramSnapshot* previous) {
+  std::unordered_map<std::string_view, SnapshotPiece> known;
+  if (previous != nullptr) {
+    for (const SnapshotPiece& p : previous->pieces) known.emplace(*p, p);
+  }
+  ProgramSnapshot snapshot;
+  const auto keep = [&](std::string&& text) {
+    if (auto it = known.find(text); it != known.end()) {
+      snapshot.pieces.push_back(it->second);
+    } else {
+      snapshot.pieces.push_back(std::make_shared<const std::string>(std::move(text)));
+    }
+  };
+  std::string head;
+  DosTextWriter out;
+  out.create_in_memory(head);
+  write_program_line(out, app.program);
+  write_settings_block(out, app.settings, app.printer);
+  out.close();
+  keep(std::move(head));
+  for (const TreeNode* root = app.program.first; root != nullptr; root = root->next) {
+    std::string piece;
+    out.create_in_memory(piece);
+    write_structogram(out, root);
+    out.close();
+    keep(std::move(piece));
+  }
+  return snapshot;
+}
+
+ViewState capture_view(const EditorApp& app) {
+  return ViewState{app.editor.active_name, app.editor.scroll_x, app.editor.scroll_y};
+}
+
+ClipboardSnapshot capture_clipboard(const EditorApp& app) {
+  ClipboardSnapshot snapshot;
+  if (!app.editor.clipboard) return snapshot;
+  DosTextWriter out;
+  out.create_in_memory(snapshot.bytes);
+  write_fragment(app.settings.symbol_defaults, out, app.editor.clipboard.get());
+  out.close();
+  snapshot.face = app.editing.clipboard_face;
+  return snapshot;
+}
+
+namespace {
+
+// The settings block's flags are written only when set: cleared first, the
+// block sets exactly those of the snapshot.
+void clear_block_flags(Settings& s) {
+  s.THCENTER = s.TVCENTER = s.DOFF = s.OBJ_OUT = false;
+  s.print_image_off = true;
+}
+
+}  // namespace
+
+ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& snapshot) {
+  const std::string bytes = snapshot.joined();
+  const Settings old_settings = app.settings;
+  const PrinterSettings old_printer = app.printer;
+  const std::string old_font = app.settings.font_file_name;
+  clear_block_flags(app.settings);
+
+  StructogramList restored;
+  SmdContext context{restored, app.settings, app.printer,
+                     [&app, &old_font](const std::string& name) {
+                       return name == old_font ? kOk : load_font_by_name(app, name);
+                     },
+                     [&app](TreeNode* root) { lay_out(app, root); }};
+  context.keep_placeholders = true;
+  ErrorCode code = init_structogram_list(app.settings.symbol_defaults, restored);
+  if (code == kOk) {
+    TreeNode* placeholder = restored.first;
+    DosTextReader in;
+    in.open_memory(bytes);
+    code = read_program(context, in, true);
+    if (code == kOk) code = delete_structogram(app.settings.symbol_defaults, restored, placeholder);
+  } else {
+    report_error(code);
+  }
+  if (code != kOk) {
+    const bool font_changed = app.settings.font_file_name != old_font;
+    app.settings = old_settings;
+    app.printer = old_printer;
+    if (font_changed) load_font_by_name(app, old_font);
+    return code;
+  }
+  std::swap(app.program.first, restored.first);
+  std::swap(app.program.program_name, restored.program_name);
+  app.program.active = app.program.first;
+  return kOk;
+}
+
+ErrorCode restore_clipboard(EditorApp& app, const ClipboardSnapshot& snapshot) {
+  OwnedTree chain;
+  if (!snapshot.bytes.empty()) {
+    StructogramList unused;
+    SmdContext context{unused, app.settings, app.printer, {}, {}};
+    context.keep_placeholders = true;
+    DosTextReader in;
+    in.open_memory(snapshot.bytes);
+    if (ErrorCode code = read_fragment(context, in, chain); code != kOk) {
+      report_error(code);
+      return code;
+    }
+  }
+  app.editor.clipboard = std::move(chain);
+  app.editing.clipboard_face = app.editor.clipboard ? snapshot.face : ClipboardFace::kEmpty;
+  return kOk;
+}
+
+void restore_view(EditorApp& app, const ViewState& view) {
+  EditorState& e = app.editor;
+  TreeNode* root = find_structogram(app.program, view.active_name);
+  if (root == nullptr) root = app.program.first;
+  app.program.active = root;
+  e.active_name = view.active_name;
+  if (root != nullptr && root->object) {
+    if (const SymbolName* name = root->object->name()) e.active_name = name->str();
+  }
+  e.scroll_x = view.scroll_x;
+  e.scroll_y = view.scroll_y;
+  e.redraw_all = true;
+}
+
+}  // namespace tavo
