@@ -20,7 +20,7 @@ void resync(EditorApp& app) {
 bool go_to(EditorApp& app, const HistoryState& target, bool with_clipboard) {
   const ClipboardSnapshot clipboard_before = capture_clipboard(app);
   if (with_clipboard && restore_clipboard(app, target.clipboard) != kOk) return false;
-  if (restore_program(app, target.program) != kOk) {
+  if (restore_program(app, app.history.present().program, target.program) != kOk) {
     if (with_clipboard) restore_clipboard(app, clipboard_before);
     return false;
   }

@@ -81,6 +81,46 @@ ClipboardSnapshot capture_clipboard(const EditorApp& app) {
 
 namespace {
 
+// Which structograms of the program stay as they are and which must be read:
+// `kept[j]` is the live structogram for the target's piece j + 1, or null.
+struct RestorePlan {
+  std::vector<TreeNode*> kept;
+  std::vector<TreeNode*> dropped;  // live structograms no piece keeps
+  std::string to_read;             // the bytes of the other pieces, in order
+  bool head_changed = false;
+};
+
+RestorePlan plan_restore(const StructogramList& program, const ProgramSnapshot& present,
+                         const ProgramSnapshot& target) {
+  RestorePlan plan;
+  // The live structograms by the piece they were written as (the present
+  // snapshot is the program as it is).
+  std::unordered_map<const std::string*, std::vector<TreeNode*>> live;
+  std::size_t i = 1;
+  for (TreeNode* root = program.first; root != nullptr; root = root->next, ++i) {
+    if (i < present.pieces.size()) live[present.pieces[i].get()].push_back(root);
+    else plan.dropped.push_back(root);
+  }
+  plan.head_changed = *target.pieces[0] != *present.pieces[0];
+  if (plan.head_changed) plan.to_read = *target.pieces[0];
+  std::unordered_map<const std::string*, std::size_t> used;
+  for (std::size_t j = 1; j < target.pieces.size(); ++j) {
+    const std::string* piece = target.pieces[j].get();
+    auto it = live.find(piece);
+    std::size_t& n = used[piece];
+    if (it != live.end() && n < it->second.size()) {
+      plan.kept.push_back(it->second[n++]);
+    } else {
+      plan.kept.push_back(nullptr);
+      plan.to_read += *piece;
+    }
+  }
+  for (auto& [piece, roots] : live) {
+    for (std::size_t k = used[piece]; k < roots.size(); ++k) plan.dropped.push_back(roots[k]);
+  }
+  return plan;
+}
+
 // The settings block's flags are written only when set: cleared first, the
 // block sets exactly those of the snapshot.
 void clear_block_flags(Settings& s) {
@@ -88,31 +128,31 @@ void clear_block_flags(Settings& s) {
   s.print_image_off = true;
 }
 
+void detach(TreeNode* root) { root->previous = root->next = nullptr; }
+
 }  // namespace
 
-ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& snapshot) {
-  const std::string bytes = snapshot.joined();
+ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& present, const ProgramSnapshot& target) {
+  RestorePlan plan = plan_restore(app.program, present, target);
   const Settings old_settings = app.settings;
   const PrinterSettings old_printer = app.printer;
   const std::string old_font = app.settings.font_file_name;
-  clear_block_flags(app.settings);
+  if (plan.head_changed) clear_block_flags(app.settings);
 
-  StructogramList restored;
-  SmdContext context{restored, app.settings, app.printer,
+  StructogramList read;
+  SmdContext context{read, app.settings, app.printer,
                      [&app, &old_font](const std::string& name) {
                        return name == old_font ? kOk : load_font_by_name(app, name);
                      },
                      [&app](TreeNode* root) { lay_out(app, root); }};
   context.keep_placeholders = true;
-  ErrorCode code = init_structogram_list(app.settings.symbol_defaults, restored);
-  if (code == kOk) {
-    TreeNode* placeholder = restored.first;
+  ErrorCode code = init_structogram_list(app.settings.symbol_defaults, read);
+  if (code != kOk) report_error(code);
+  TreeNode* placeholder = read.first;
+  if (code == kOk && !plan.to_read.empty()) {
     DosTextReader in;
-    in.open_memory(bytes);
-    code = read_program(context, in, true);
-    if (code == kOk) code = delete_structogram(app.settings.symbol_defaults, restored, placeholder);
-  } else {
-    report_error(code);
+    in.open_memory(plan.to_read);
+    code = read_program(context, in, plan.head_changed);
   }
   if (code != kOk) {
     const bool font_changed = app.settings.font_file_name != old_font;
@@ -121,9 +161,35 @@ ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& snapshot) {
     if (font_changed) load_font_by_name(app, old_font);
     return code;
   }
-  std::swap(app.program.first, restored.first);
-  std::swap(app.program.program_name, restored.program_name);
+  // The structograms in the target's order: the kept ones and those read.
+  TreeNode* fresh = placeholder->next;
+  placeholder->next = nullptr;
+  std::vector<TreeNode*> order;
+  for (TreeNode* kept : plan.kept) {
+    if (kept != nullptr) {
+      order.push_back(kept);
+    } else {
+      order.push_back(fresh);
+      fresh = fresh->next;
+    }
+  }
+  for (TreeNode* root : plan.dropped) {
+    detach(root);
+    free_tree(root);
+  }
+  TreeNode* previous = nullptr;
+  for (TreeNode* root : order) {
+    detach(root);
+    root->previous = previous;
+    if (previous != nullptr) previous->next = root;
+    previous = root;
+  }
+  app.program.first = order.empty() ? nullptr : order.front();
   app.program.active = app.program.first;
+  if (plan.head_changed) {
+    std::swap(app.program.program_name, read.program_name);
+    lay_out_all(app);
+  }
   return kOk;
 }
 

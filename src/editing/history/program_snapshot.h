@@ -44,10 +44,11 @@ ProgramSnapshot capture_program(EditorApp& app, const ProgramSnapshot* previous)
 ViewState capture_view(const EditorApp& app);
 ClipboardSnapshot capture_clipboard(const EditorApp& app);
 
-// Replaces the program and the settings of its settings block by the
-// snapshot. Read beside the old program first: when that fails (memory), the
-// error is reported and everything stays as it was.
-ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& snapshot);
+// Turns the program, which is `present`, into `target` with the settings of
+// its settings block: structograms whose piece both share stay as they are,
+// the others are read beside the old program first. When that fails
+// (memory), the error is reported and everything stays as it was.
+ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& present, const ProgramSnapshot& target);
 // The clipboard as it was; on failure reported and left as it is.
 ErrorCode restore_clipboard(EditorApp& app, const ClipboardSnapshot& snapshot);
 // The active structogram and the scroll offsets; the first structogram when

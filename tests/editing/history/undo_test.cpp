@@ -11,6 +11,7 @@
 #include "../operations/random_editor.h"
 #include "../operations/tree_invariants.h"
 #include "editing/history/history_commands.h"
+#include "editing/operations/edit_rules.h"
 #include "files/smd_writer.h"
 #include "platform/heap_budget.h"
 
@@ -82,18 +83,27 @@ TEST_F(UndoTest, OutsideTheBudget) {
 TEST_F(UndoTest, NoMemoryNoChange) {
   EditorApp& a = *app;
   reset_history(a);
-  a.program.program_name.assign("Anders");
+  const std::string loaded = saved_bytes(a);
+  insert_symbol(a.settings.symbol_defaults, a.program.active->first_column, ObjectKind::PreTestLoop,
+                DragButton::kRight);
   a.program.modified = true;
   note_changes(a);
-  const std::string before = saved_bytes(a);
-  heap_budget().fail_after(20);
-  undo_command(a);
-  heap_budget().fail_after(-1);
-  EXPECT_EQ(saved_bytes(a), before);
+  const std::string changed = saved_bytes(a);
+  ASSERT_NE(changed, loaded);
+  // Reading the structogram back needs memory: each point of failure leaves
+  // the program as it is.
+  for (int n = 0; n < 2000; n += 7) {
+    heap_budget().fail_after(n);
+    undo_command(a);
+    heap_budget().fail_after(-1);
+    if (saved_bytes(a) == loaded) break;
+    ASSERT_EQ(saved_bytes(a), changed) << n;
+    ASSERT_EQ(check_app(a), "") << n;
+    ASSERT_TRUE(a.history.can_undo());
+  }
   EXPECT_FALSE(boxes.errors.empty());
-  EXPECT_EQ(check_app(a), "");
-  undo_command(a);  // with memory it works
-  EXPECT_EQ(a.program.program_name.str(), "Lang");
+  EXPECT_EQ(saved_bytes(a), loaded);
+  EXPECT_FALSE(a.program.modified);
 }
 
 TEST_F(UndoTest, BlockSettingsAndView) {
