@@ -6,20 +6,12 @@
 
 #include <string>
 
+#include "editing_script.h"
 #include "editor_run.h"
 
 namespace tavo::e2e {
 namespace {
 
-std::string symbol_icon(int n) { return "19 " + std::to_string(3 + 37 * (n - 1) + 16); }
-std::string row_icon(int k) { return std::to_string(command_icon_x(k)) + " " + std::to_string(kRowY); }
-std::string work(int x, int y) { return std::to_string(55 + x) + " " + std::to_string(16 + y); }
-std::string drag(const std::string& button, const std::string& from, const std::string& to) {
-  return "drag " + button + " " + from + " " + to + "\n";
-}
-std::string edit_text(const std::string& at, const std::string& text) {
-  return "click left " + at + "\nkey Ctrl+Y\ntype " + text + "\nkey Alt+F4\n";
-}
 // The drawing takes a key that comes too soon after another: a wait between.
 std::string keys(const std::string& key, int times) {
   std::string s;
@@ -35,9 +27,6 @@ const std::string kSixChanges =
     "click left " + row_icon(2) + "\nclick left " + row_icon(2) + "\ntype Zweites\nkey Enter\nclick right 300 200\n" +
     drag("left", symbol_icon(3), work(30, 40));
 constexpr int kChanges = 6;
-
-const std::string kSaveAndEnd = "click left " + row_icon(6) + "\nclick left " + box_button(0, 3, 160, 304) +
-                                "\nkey Enter\nwait 2\nkey Alt+E\n";
 
 std::string saved_after(const std::string& script) {
   EditorRun run;
@@ -82,10 +71,8 @@ TEST(UndoRuns, TheChangedMarkFollowsTheStateThatWasSaved) {
   EXPECT_FALSE(asks_at_end(change + keys("Ctrl+Z", 1)));
   EXPECT_TRUE(asks_at_end(change + keys("Ctrl+Z", 1) + keys("Ctrl+Y", 1)));
   // Saved after the change: undoing it differs from the file, redoing it not.
-  const std::string save = "click left " + row_icon(6) + "\nclick left " + box_button(0, 3, 160, 304) +
-                           "\nkey Enter\nwait 2\n";
-  EXPECT_TRUE(asks_at_end(change + save + keys("Ctrl+Z", 1)));
-  EXPECT_FALSE(asks_at_end(change + save + keys("Ctrl+Z", 1) + keys("Ctrl+Y", 1)));
+  EXPECT_TRUE(asks_at_end(change + kSaveAll + keys("Ctrl+Z", 1)));
+  EXPECT_FALSE(asks_at_end(change + kSaveAll + keys("Ctrl+Z", 1) + keys("Ctrl+Y", 1)));
 }
 
 TEST(UndoRuns, AnEmptyHistoryGivesItsHint) {

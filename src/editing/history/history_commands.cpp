@@ -29,11 +29,6 @@ bool go_to(EditorApp& app, const HistoryState& target, bool with_clipboard) {
   return true;
 }
 
-void after_move(EditorApp& app) {
-  app.program.modified = !app.history.at_saved();
-  resync(app);
-}
-
 }  // namespace
 
 void reset_history(EditorApp& app) {
@@ -72,30 +67,30 @@ void note_changes(EditorApp& app) {
   resync(app);
 }
 
-void undo_command(EditorApp& app) {
+namespace {
+
+// One step back or forward, or the hint that there is none.
+void move_in_history(EditorApp& app, bool back) {
   UndoHistory& h = app.history;
   note_changes(app);
-  if (!h.can_undo()) {
-    show_hint_box("|Nichts rückgängig zu machen"_cp437);
+  if (back ? !h.can_undo() : !h.can_redo()) {
+    show_hint_box(back ? "|Nichts rückgängig zu machen"_cp437 : "|Nichts zu wiederholen"_cp437);
     app.editor.redraw_work_area = false;
     return;
   }
-  if (!go_to(app, h.before(), h.present().clipboard_changed)) return;
-  h.step_back();
-  after_move(app);
+  // The clipboard goes back only with the step that changed it.
+  const HistoryState& target = back ? h.before() : h.after();
+  const bool with_clipboard = back ? h.present().clipboard_changed : target.clipboard_changed;
+  if (!go_to(app, target, with_clipboard)) return;
+  if (back) h.step_back();
+  else h.step_forward();
+  app.program.modified = !h.at_saved();
+  resync(app);
 }
 
-void redo_command(EditorApp& app) {
-  UndoHistory& h = app.history;
-  note_changes(app);
-  if (!h.can_redo()) {
-    show_hint_box("|Nichts zu wiederholen"_cp437);
-    app.editor.redraw_work_area = false;
-    return;
-  }
-  if (!go_to(app, h.after(), h.after().clipboard_changed)) return;
-  h.step_forward();
-  after_move(app);
-}
+}  // namespace
+
+void undo_command(EditorApp& app) { move_in_history(app, true); }
+void redo_command(EditorApp& app) { move_in_history(app, false); }
 
 }  // namespace tavo
