@@ -143,19 +143,11 @@ void draw_raster_line(PrintField& field, const PlotState& plot, std::int32_t x1,
 }
 
 void draw_line(PrinterState& p, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-               std::uint8_t mode, std::int32_t rotation_extent, std::int32_t y_origin) {
+               std::uint8_t mode, std::int32_t y_origin) {
   if (p.plot.pen_width == 0) return;
   const std::uint8_t type = p.definition.printer_type;
   if (is_plotting(type)) {
     if (p.plot.plot_error != kOk) return;
-    if (p.plot.rotated) {
-      const std::int32_t ax = x1;
-      const std::int32_t bx = x2;
-      x1 = y1;
-      x2 = y2;
-      y1 = rotation_extent - ax;
-      y2 = rotation_extent - bx;
-    }
     if (type == kTypePlotter) {
       plotter_line(p, x1, y1, x2, y2, y_origin);
     } else {
@@ -164,9 +156,7 @@ void draw_line(PrinterState& p, std::int32_t x1, std::int32_t y1, std::int32_t x
     return;
   }
   if (type == kNoPrinter || !p.field.field_exists) return;
-  PlotState plot = p.plot;
-  plot.rotation_extent = rotation_extent;
-  draw_raster_line(p.field, plot, x1, y1, x2, y2, mode);
+  draw_raster_line(p.field, p.plot, x1, y1, x2, y2, mode);
 }
 
 bool single_positioning(const PrinterDefinition& d) { return d.margin_x_seq == "SINGLE_POS"; }

@@ -8,13 +8,14 @@
 
 namespace tavo {
 
-// Draws a line in field coordinates with the pen of `printer.plot`, turning
-// each dot when the structogram is rotated. `rotation_extent` is the extent
-// of the rotated structogram (for the plotter and PostScript the width in
-// dots that the plot output passes); `y_origin` is where the upward y axis
-// of the plotter and PostScript starts (page_height - page_pos).
+// Draws a line with the pen of `printer.plot`. The raster types take field
+// coordinates of the upright structogram and turn each dot when
+// `printer.plot.rotated` is set; the plotter and PostScript take their end
+// points as they are (the plot output has turned them already). `y_origin`
+// is where the upward y axis of the plotter and PostScript starts
+// (page_height - page_pos).
 void draw_line(PrinterState& printer, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-               std::int32_t y2, std::uint8_t mode, std::int32_t rotation_extent, std::int32_t y_origin);
+               std::int32_t y2, std::uint8_t mode, std::int32_t y_origin);
 
 // The raster part alone: the vertical and horizontal runs, Bresenham for the
 // rest, each point drawn with a pen `pen_width` dots across the line.

@@ -67,5 +67,9 @@ constexpr bool is_needle_printer(std::uint8_t type) {
 }
 constexpr bool is_image_file(std::uint8_t type) { return type == kTypePcx || type == kTypeTiff; }
 constexpr bool is_plotting(std::uint8_t type) { return type == kTypePlotter || type == kTypePostScript; }
+// The types that draw into the raster print field.
+constexpr bool draws_into_field(std::uint8_t type) {
+  return type == kTypeLaser || is_needle_printer(type) || is_image_file(type);
+}
 
 }  // namespace tavo

@@ -18,7 +18,9 @@ struct PlotState {
   std::int32_t last_y = 0;
   bool polyline_open = false;     // a plotter polyline may be continued
   ErrorCode plot_error = kOk;     // first output error; stops further plot output
-  bool rotated = false;           // the structogram is printed turned
+  // The structogram is printed turned: the raster field stores every dot
+  // (x, y) at (y, rotation_extent - x - 1). The plot output sets both.
+  bool rotated = false;
   std::int32_t rotation_extent = 0;
 };
 

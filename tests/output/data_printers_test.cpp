@@ -109,9 +109,9 @@ class DataPrinters : public ::testing::Test {
     position_structogram(printer, settings, {4.0, 10, 10, false});
     allocate_field(printer.field, d.printer_type, width, height, false);
     for (std::int32_t y = 0; y < static_cast<std::int32_t>(height); y += 7) {
-      draw_line(printer, 0, y, static_cast<std::int32_t>(width) - 1, y, kDotSet, 0, 0);
+      draw_line(printer, 0, y, static_cast<std::int32_t>(width) - 1, y, kDotSet, 0);
     }
-    draw_line(printer, 0, 0, static_cast<std::int32_t>(width) - 1, static_cast<std::int32_t>(height) - 1, kDotSet, 0, 0);
+    draw_line(printer, 0, 0, static_cast<std::int32_t>(width) - 1, static_cast<std::int32_t>(height) - 1, kDotSet, 0);
     ASSERT_EQ(print_rows(printer, settings, width, height, KeyboardPoll{}).code, kOk);
     if (d.printer_type == kTypeLaser) send(printer.channel, d.end_graphics_seq);
     send(printer.channel, d.new_page_seq);
@@ -220,7 +220,7 @@ TEST_F(DataPrinters, ImageDefinitionsMakeFilesTheConsumersRead) {
       write_tiff_header(printer.channel, tiff_header(100, 50, dpi.horizontal, dpi.vertical));
     }
     allocate_field(printer.field, printer.definition.printer_type, 100, 50, false);
-    draw_line(printer, 0, 0, 99, 49, kDotSet, 0, 0);
+    draw_line(printer, 0, 0, 99, 49, kDotSet, 0);
     ASSERT_EQ(print_rows(printer, settings, 100, 50, KeyboardPoll{}).code, kOk);
     const auto path = dir_ / (pcx ? "image.pcx" : "image.tif");
     testing::write_bytes(path, file);

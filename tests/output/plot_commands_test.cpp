@@ -60,7 +60,7 @@ class PlotCommands : public ::testing::Test {
     testing::connect_to_memory(printer, out);
   }
 
-  void line(int x1, int y1, int x2, int y2) { draw_line(printer, x1, y1, x2, y2, kDotSet, 1000, y_origin); }
+  void line(int x1, int y1, int x2, int y2) { draw_line(printer, x1, y1, x2, y2, kDotSet, y_origin); }
 
   // Lines of a frame with a cross, as a structogram plot draws them.
   void draw_figure() {
@@ -130,14 +130,6 @@ TEST_F(PlotCommands, PenWidthZeroSendsNothing) {
     line(0, 0, 100, 100);
     EXPECT_EQ(out, "") << name;
   }
-}
-
-TEST_F(PlotCommands, RotatedEndPointsAreTurned) {
-  load("PS.PRT");
-  printer.plot.rotated = true;
-  draw_line(printer, 10, 20, 30, 40, kDotSet, 100, 3000);
-  // (x, y) becomes (y, 100 - x); the y axis then points up from 3000.
-  EXPECT_EQ(out, "20 2910 M 40 2930 L S\r\n");
 }
 
 TEST_F(PlotCommands, PostScriptLinesAndFrame) {

@@ -120,7 +120,8 @@ TEST_F(PrintFieldTest, RotationStoresYThenExtentMinusX) {
   printer.definition.printer_type = kTypeLaser;
   allocate_field(printer.field, kTypeLaser, 8, 16, false);
   printer.plot.rotated = true;
-  draw_line(printer, 1, 2, 1, 2, kDotSet, 10, 0);
+  printer.plot.rotation_extent = 10;
+  draw_line(printer, 1, 2, 1, 2, kDotSet, 0);
   EXPECT_EQ(dots(printer.field), (std::vector<std::pair<int, int>>{{2, 8}}));
 }
 

@@ -39,9 +39,9 @@ void PlotOutput::preview_line(int x1, int y1, int x2, int y2) {
   const auto px = [&](double x) { return rounded(x * output_.print_scale / density * preview.factor_x); };
   const auto py = [&](double y) { return rounded(y * output_.print_scale / density * preview.factor_y); };
   if (output_.rotated) {
-    const int e = preview.rotation_extent;
-    const int ax = y1, ay = e - x1, bx = y2, by = e - x2;
-    x1 = ax, y1 = ay, x2 = bx, y2 = by;
+    const PlotPoint a = turned_point({x1, y1}, preview.rotation_extent);
+    const PlotPoint b = turned_point({x2, y2}, preview.rotation_extent);
+    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
   }
   line(screen_, px(x1), py(y1), px(x2), py(y2));
 }
@@ -49,9 +49,21 @@ void PlotOutput::preview_line(int x1, int y1, int x2, int y2) {
 void PlotOutput::print_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2) {
   const double s = output_.print_scale;
   const std::int32_t ox = output_.rotated ? -output_.origin_x : output_.origin_x;
-  draw_line(printer_, rounded(x1 * s) - ox + dx1, rounded(y1 * s) - output_.origin_y + dy1,
-            rounded(x2 * s) - ox + dx2, rounded(y2 * s) - output_.origin_y + dy2, kDotSet,
-            print.rotation_extent, print.y_origin);
+  device_line(rounded(x1 * s) - ox + dx1, rounded(y1 * s) - output_.origin_y + dy1, rounded(x2 * s) - ox + dx2,
+              rounded(y2 * s) - output_.origin_y + dy2);
+}
+
+void PlotOutput::device_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  PlotState& plot = printer_.plot;
+  const bool raster = draws_into_field(printer_.definition.printer_type);
+  plot.rotated = output_.rotated && raster;
+  plot.rotation_extent = print.rotation_extent;
+  if (output_.rotated && !raster) {
+    const PlotPoint a = turned_point({x1, y1}, print.rotation_extent);
+    const PlotPoint b = turned_point({x2, y2}, print.rotation_extent);
+    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  }
+  draw_line(printer_, x1, y1, x2, y2, kDotSet, print.y_origin);
 }
 
 void PlotOutput::output_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2) {
@@ -111,7 +123,7 @@ void PlotOutput::PrintStrokes::line(int x1, int y1, int x2, int y2, int width) {
   PrinterState& printer = owner_.printer_;
   const std::uint8_t pen = printer.plot.pen_width;
   printer.plot.pen_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
-  draw_line(printer, x1, y1, x2, y2, kDotSet, owner_.print.rotation_extent, owner_.print.y_origin);
+  owner_.device_line(x1, y1, x2, y2);
   printer.plot.pen_width = pen;
 }
 

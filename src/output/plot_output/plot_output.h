@@ -25,9 +25,20 @@ struct PreviewScale {
 
 // What the print job passes on for the lines of one structogram.
 struct PrintLineGeometry {
-  std::int32_t rotation_extent = 0;  // extent of the rotated structogram in dots
+  // The extent a turned structogram is turned about, in dots: on the raster
+  // types its width + 1 unit (a dot (x, y) lands at (y, extent - x - 1)),
+  // on the plotting devices its width (an end point becomes (y, extent - x)).
+  std::int32_t rotation_extent = 0;
   std::int32_t y_origin = 0;         // where the plotter's upward y axis starts
 };
+
+// A turned structogram on a plotting device: the end point (x, y) of the
+// upright drawing becomes (y, extent - x).
+struct PlotPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+constexpr PlotPoint turned_point(PlotPoint p, std::int32_t extent) { return {p.y, extent - p.x}; }
 
 class PlotOutput : public LineOutput {
  public:
@@ -59,6 +70,11 @@ class PlotOutput : public LineOutput {
   void set_pen_width();
   void preview_line(int x1, int y1, int x2, int y2);
   void print_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2);
+  // Every print line, frames and text strokes, in dots of the upright
+  // structogram, goes to the device here. The raster field turns each dot as
+  // it stores it; every other device gets its end points turned here, so
+  // that all of them draw a turned structogram alike.
+  void device_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
   OutputState& output_;
   GraphicsOutput& screen_;

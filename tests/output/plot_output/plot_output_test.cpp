@@ -3,6 +3,7 @@
 // plot progress, and the drawing walk printing through it.
 #include <gtest/gtest.h>
 
+#include "../output_test_support.h"
 #include "model/struk.h"
 #include "output/plot_output/plot_output.h"
 #include "output/print_field.h"
@@ -98,6 +99,35 @@ TEST_F(PlotOutputTest, TileOriginMovesPrintedLines) {
   plot.output_line(10, 10, 30, 10, 0, 0, 0, 0);
   EXPECT_EQ(columns_at(16).front(), 10);
   EXPECT_EQ(columns_at(16).back(), 50);
+}
+
+// A turned structogram: the raster field turns every dot, the plotting
+// devices get turned end points; text strokes go the same way as frames.
+TEST_F(PlotOutputTest, TurnedLinesOnTheFieldAndAsCommands) {
+  output.print_scale = 1.0;
+  output.rotated = true;
+  plot.print = PrintLineGeometry{100, 3000};
+  plot.output_line(10, 20, 30, 20, 0, 0, 0, 0);  // (x, 20) lands at (20, 100 - x - 1)
+  std::vector<int> rows;
+  for (int r = 69; r <= 89; ++r) rows.push_back(r);
+  EXPECT_EQ(rows_at(20), rows);
+  EXPECT_TRUE(columns_at(20).empty());
+
+  std::string out;
+  printer.definition.printer_type = kTypePostScript;
+  printer.definition.full_vertical_seq = "M";
+  printer.definition.half_vertical_seq = "L";
+  printer.definition.full_horizontal_seq = "S";
+  printer.definition.printer_ready = true;
+  testing::connect_to_memory(printer, out);
+  plot.output_line(10, 20, 30, 40, 0, 0, 0, 0);
+  plot.text_strokes().line(10, 20, 30, 40, 1);
+  // (x, y) becomes (y, 100 - x); the y axis then points up from 3000.
+  EXPECT_EQ(out, "20 2910 M 40 2930 L S\r\n20 2910 M 40 2930 L S\r\n");
+  output.rotated = false;
+  out.clear();
+  plot.output_line(10, 20, 30, 40, 0, 0, 0, 0);
+  EXPECT_EQ(out, "10 2980 M 30 2960 L S\r\n");
 }
 
 TEST_F(PlotOutputTest, ScreenThickLineOnePixelUp) {

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sstream>
 
 #include "../output_test_support.h"
 #include "stream_decoders.h"
@@ -23,27 +22,6 @@ using testing::run_command;
 const std::string kBin = TAVO_BIN_DIR;
 
 std::string cli() { return kBin + "/tavo-cli"; }
-
-// The black dots of a binary PBM.
-bool read_pbm_dots(const fs::path& path, std::set<testing::Dot>& dots, int& width, int& height) {
-  const std::string data = testing::read_bytes(path);
-  std::istringstream in(data);
-  std::string magic;
-  in >> magic >> width >> height;
-  if (magic != "P4" || width <= 0 || height <= 0) return false;
-  in.get();
-  const int row_bytes = (width + 7) / 8;
-  for (int y = 0; y < height; ++y) {
-    for (int b = 0; b < row_bytes; ++b) {
-      const int c = in.get();
-      if (c == EOF) return false;
-      for (int bit = 0; bit < 8 && b * 8 + bit < width; ++bit) {
-        if (c & (0x80 >> bit)) dots.insert({b * 8 + bit, y});
-      }
-    }
-  }
-  return true;
-}
 
 class Consumers : public ::testing::Test {
  protected:
@@ -164,7 +142,7 @@ TEST_F(Consumers, RasterPagesHoldTheDotsOfTheImage) {
       std::set<testing::Dot> image;
       int w = 0;
       int h = 0;
-      ASSERT_TRUE(read_pbm_dots(dir_ / "i.pbm", image, w, h));
+      ASSERT_TRUE(testing::read_pbm_dots(dir_ / "i.pbm", image, w, h));
       // In a PBM a set bit is black.
       const std::set<testing::Dot> expected = testing::normalised(image);
       ASSERT_GT(expected.size(), 100u);

@@ -2,7 +2,11 @@
 // Small decoders of the printer languages the shipped definitions speak,
 // written from the languages (PCL raster graphics, ESC/P bit images), not
 // from the program: they rebuild each page as a set of black dots.
+#include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -213,6 +217,84 @@ inline std::set<Dot> normalised(const std::set<Dot>& dots) {
   std::set<Dot> out;
   for (const auto& [x, y] : dots) out.insert({x - min_x, y - min_y});
   return out;
+}
+
+// The same dots turned by 90 degrees the way a turned structogram is
+// printed (the upright top edge becomes the left edge), moved to 0, 0.
+inline std::set<Dot> turned(const std::set<Dot>& dots) {
+  std::set<Dot> out;
+  for (const auto& [x, y] : dots) out.insert({y, -x});
+  return normalised(out);
+}
+
+// What tells two dot sets apart: how many of each are missing in the other,
+// with the first few of them.
+inline std::string difference(const std::set<Dot>& actual, const std::set<Dot>& expected) {
+  std::string text;
+  const auto missing = [&text](const std::set<Dot>& a, const std::set<Dot>& b, const char* what) {
+    std::size_t n = 0;
+    std::string first;
+    for (const Dot& d : a) {
+      if (b.count(d) > 0) continue;
+      if (++n <= 8) first += " (" + std::to_string(d.first) + "," + std::to_string(d.second) + ")";
+    }
+    text += std::to_string(n) + " dots " + what + first + "\n";
+  };
+  missing(actual, expected, "too many:");
+  missing(expected, actual, "missing:");
+  return text;
+}
+
+// The share of the dots of `a` that have a dot of `b` at most one dot away
+// in each direction (1.0 for an empty `a`).
+inline double near_share(const std::set<Dot>& a, const std::set<Dot>& b) {
+  if (a.empty()) return 1.0;
+  std::size_t near = 0;
+  for (const auto& [x, y] : a) {
+    bool found = false;
+    for (int dx = -1; dx <= 1 && !found; ++dx) {
+      for (int dy = -1; dy <= 1 && !found; ++dy) found = b.count({x + dx, y + dy}) > 0;
+    }
+    if (found) ++near;
+  }
+  return static_cast<double>(near) / static_cast<double>(a.size());
+}
+
+// The black dots of a binary PBM (P4), header comments allowed.
+inline bool read_pbm_dots(const std::filesystem::path& path, std::set<Dot>& dots, int& width, int& height) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::size_t at = 0;
+  const auto skip_blanks = [&] {
+    for (;;) {
+      while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) ++at;
+      if (at >= data.size() || data[at] != '#') return;
+      while (at < data.size() && data[at] != '\n') ++at;
+    }
+  };
+  const auto number = [&] {
+    skip_blanks();
+    int value = 0;
+    while (at < data.size() && data[at] >= '0' && data[at] <= '9') value = value * 10 + (data[at++] - '0');
+    return value;
+  };
+  if (data.compare(0, 2, "P4") != 0) return false;
+  at = 2;
+  width = number();
+  height = number();
+  ++at;  // the single blank before the raster
+  const int row_bytes = (width + 7) / 8;
+  if (width <= 0 || height <= 0 || data.size() < at + static_cast<std::size_t>(row_bytes) * height) return false;
+  for (int y = 0; y < height; ++y) {
+    for (int b = 0; b < row_bytes; ++b) {
+      const auto c = static_cast<unsigned char>(data[at++]);
+      if (c == 0) continue;
+      for (int bit = 0; bit < 8 && b * 8 + bit < width; ++bit) {
+        if (c & (0x80 >> bit)) dots.insert({b * 8 + bit, y});
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace tavo::testing
