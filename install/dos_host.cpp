@@ -1,5 +1,6 @@
 #include "dos_host.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "install_strings.h"
@@ -23,6 +24,21 @@ std::string DosHost::expand(std::string_view path) { return upper_case(full_path
 long long DosHost::disk_free(int drive) { return tavo::disk_free(drive); }
 
 bool DosHost::file_exists(std::string_view path) { return dos_file_exists(path); }
+
+std::size_t DosHost::longest_path_below(std::string_view dir) {
+  std::size_t longest = 0;
+  DosSearch search;
+  DosSearchEntry entry;
+  const std::string base(dir);
+  for (ErrorCode e = find_first(base + "*.*", kAttrReadOnly | kAttrArchive | kAttrDirectory, search, entry); e == kOk;
+       e = find_next(search, entry)) {
+    if (entry.name == "." || entry.name == "..") continue;
+    std::size_t length = entry.name.size();
+    if ((entry.attr & kAttrDirectory) != 0) length += 1 + longest_path_below(base + entry.name + "\\");
+    longest = std::max(longest, length);
+  }
+  return longest;
+}
 
 ErrorCode DosHost::change_dir(std::string_view path) { return tavo::change_dir(path); }
 

@@ -15,6 +15,7 @@ class DosHost : public InstallerHost {
   std::string expand(std::string_view path) override;
   long long disk_free(int drive) override;
   bool file_exists(std::string_view path) override;
+  std::size_t longest_path_below(std::string_view dir) override;
   ErrorCode change_dir(std::string_view path) override;
   ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) override;
   ErrorCode write_file(std::string_view path, const std::string& content) override;

@@ -83,7 +83,15 @@ int check_environment(Ui& ui, InstallerHost& host, InstallState& state) {
   return -1;
 }
 
-// Asks until the target's drive has room; -1 to go on, else the exit code.
+// The longest target (full path, without its final backslash) below which
+// every path of the installation stays within the DOS limit.
+std::size_t longest_target(InstallerHost& host, const InstallState& state) {
+  const std::size_t below = std::max(kLongestMemberPath, host.longest_path_below(state.source_dir));
+  return below + 1 >= kDosMaxPath ? 0 : kDosMaxPath - below - 1;
+}
+
+// Asks until the target is short enough and its drive has room; -1 to go
+// on, else the exit code.
 int ask_target(Ui& ui, InstallerHost& host, InstallState& state) {
   while (true) {
     clear_work_area(ui);
@@ -95,6 +103,15 @@ int ask_target(Ui& ui, InstallerHost& host, InstallState& state) {
                                               target_characters());
     split_target_lines(typed, state.target_line_1, state.target_line_2);
     state.target_dir = host.expand(typed);
+    if (const std::size_t limit = longest_target(host, state); with_backslash(state.target_dir).size() > limit + 1) {
+      const int choice = installer_box(ui, 2,
+                                       "|Das Verzeichnis ist zu lang!|Es darf höchstens "_cp437 + std::to_string(limit) +
+                                           " Zeichen|haben, damit kein Pfad der In-|stallation " +
+                                           std::to_string(kDosMaxPath) + " Zeichen über-|schreitet."_cp437,
+                                       1, "Neuer Pfad| ABBRUCH");
+      if (choice == 2) return abort_installation(ui);
+      continue;
+    }
     const int drive = state.target_dir.size() >= 2 && state.target_dir[1] == ':' ? state.target_dir[0] - 'A' + 1 : 0;
     if (host.disk_free(drive) >= kRequiredSpace) return -1;
     const int choice = installer_box(ui, 2,
@@ -105,8 +122,11 @@ int ask_target(Ui& ui, InstallerHost& host, InstallState& state) {
   }
 }
 
+// HERC.BGI in the current directory or in the disk's driver directory,
+// each looked at on its own, so that no character of the installer's own
+// path can split it.
 bool second_disk_present(InstallerHost& host, const InstallState& state) {
-  return !host.search_path("herc.bgi", state.source_dir + "Treiber").empty();
+  return host.file_exists("herc.bgi") || host.file_exists(state.source_dir + "Treiber\\herc.bgi");
 }
 
 // Copies the disks; -1 to go on, else the exit code.

@@ -19,6 +19,15 @@ inline constexpr int kExitNoXcopy = 1;
 inline constexpr int kExitNoComspec = 2;
 inline constexpr int kExitTargetUnreachable = 3;
 inline constexpr int kExitIniNotWritten = 4;
+// The run stopped from outside: the input ended (as `timeout` reports a run
+// that could not finish) or Ctrl+C (128 + SIGINT, as a shell reports it).
+inline constexpr int kExitInputEnded = 124;
+inline constexpr int kExitInterrupted = 130;
+
+// The longest path below the target that the installation makes: a
+// directory and an 8.3 name ("BEISPIEL\BEISPIEL.SMD"), what the archives
+// hold, unless the disks hold a longer one.
+inline constexpr std::size_t kLongestMemberPath = 21;
 
 struct InstallState {
   std::string source_dir;

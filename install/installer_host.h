@@ -23,6 +23,9 @@ class InstallerHost {
   // Free bytes on a drive (1 = A); -1 for a drive that is not there.
   virtual long long disk_free(int drive) = 0;
   virtual bool file_exists(std::string_view path) = 0;
+  // The length of the longest path below a directory (with its backslash),
+  // counted from there: "SPRACHEN\SPRACHEN.LZH" is 21; 0 for an empty one.
+  virtual std::size_t longest_path_below(std::string_view dir) = 0;
   virtual ErrorCode change_dir(std::string_view path) = 0;
   // Runs a program with a command tail; `exit_code` is its errorlevel.
   virtual ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) = 0;

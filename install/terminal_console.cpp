@@ -1,15 +1,47 @@
 #include "terminal_console.h"
 
 #include <curses.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "install_flow.h"
 #include "platform/cp437.h"
 
 namespace tavo::installer {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void note_interrupt(int) { interrupted = 1; }
+
+// Ctrl+C only sets a flag (a read in progress comes back at once), so that
+// the terminal is given back before the program ends.
+void catch_interrupt() {
+  struct sigaction before {};
+  // Started with Ctrl+C ignored (in the background), it stays ignored.
+  if (sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = note_interrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+// A blocking read that came back without a key, on input that is readable
+// or gone: the input has ended (a file or /dev/null, a closed terminal).
+bool input_ended() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) < 0 || (input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+}  // namespace
 
 int terminal_colour(int pc_colour) {
   return ((pc_colour & 1) << 2) | (pc_colour & 2) | ((pc_colour & 4) >> 2) | (pc_colour & 8);
@@ -21,6 +53,7 @@ TerminalConsole::~TerminalConsole() {
 
 bool TerminalConsole::start() {
   std::setlocale(LC_ALL, "");
+  catch_interrupt();
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
   started_ = true;
   cbreak();
@@ -64,6 +97,7 @@ short TerminalConsole::pair_for(std::uint8_t attr, bool& bold) {
 }
 
 void TerminalConsole::show(const TextScreen& screen) {
+  stop_when_interrupted();
   last_ = screen;
   int max_rows = 0, max_columns = 0;
   getmaxyx(stdscr, max_rows, max_columns);
@@ -98,7 +132,11 @@ Key TerminalConsole::read_key() {
   while (true) {
     wint_t ch = 0;
     const int kind = get_wch(&ch);
-    if (kind == ERR) continue;
+    if (kind == ERR) {
+      stop_when_interrupted();
+      if (input_ended()) stop(kExitInputEnded, "install: Eingabe beendet\n");
+      continue;
+    }
     if (kind == KEY_CODE_YES) {
       switch (ch) {
         case KEY_UP: return {0, kScanUp};
@@ -130,8 +168,21 @@ Key TerminalConsole::read_key() {
 void TerminalConsole::pause_ms(int milliseconds) { napms(milliseconds); }
 
 void TerminalConsole::after_program() {
+  stop_when_interrupted();
   // Whatever a program wrote to the terminal is painted over.
   clearok(curscr, TRUE);
+}
+
+void TerminalConsole::stop_when_interrupted() {
+  if (interrupted == 0) return;
+  stop(kExitInterrupted,
+       "install: Abbruch mit Strg+C - die Installation ist möglicherweise unvollständig.\n");
+}
+
+void TerminalConsole::stop(int exit_code, const char* message) {
+  finish(last_);
+  std::fputs(message, stderr);
+  std::exit(exit_code);
 }
 
 void TerminalConsole::finish(const TextScreen& screen) {

@@ -28,6 +28,10 @@ class TerminalConsole : public Console {
   void finish(const TextScreen& screen);
 
  private:
+  // The run cannot go on (Ctrl+C, the end of the input): the terminal is
+  // given back, the message goes to stderr and the program ends.
+  [[noreturn]] void stop(int exit_code, const char* message);
+  void stop_when_interrupted();
   short pair_for(std::uint8_t attr, bool& bold);
   void define_pair(short pair, int fg, int bg);
   bool started_ = false;

@@ -244,9 +244,9 @@ TEST(InstallFlow, SecondDiskIsAskedForUntilItIsThere) {
   class DiskHost : public RecordingHost {
    public:
     int looks = 0;
-    std::string search_path(std::string_view name, std::string_view dirs) override {
-      if (name == "herc.bgi") return ++looks >= 3 ? "A:\\TREIBER\\HERC.BGI" : "";
-      return RecordingHost::search_path(name, dirs);
+    bool second_disk_there(std::string_view path) override {
+      if (path == "herc.bgi") return false;  // not in the current directory
+      return ++looks >= 3;
     }
   } host;
   ScriptedConsole console;

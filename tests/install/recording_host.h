@@ -33,7 +33,6 @@ class RecordingHost : public InstallerHost {
   }
   std::string search_path(std::string_view name, std::string_view) override {
     if (name == "XCOPY.EXE") return xcopy_on_path ? "C:\\DOS\\XCOPY.EXE" : "";
-    if (name == "herc.bgi") return second_disk ? "A:\\TREIBER\\HERC.BGI" : "";
     return {};
   }
   std::string program_directory() override { return "A:\\"; }
@@ -51,7 +50,14 @@ class RecordingHost : public InstallerHost {
     }
     return free_bytes;
   }
-  bool file_exists(std::string_view path) override { return files.count(std::string(path)) != 0; }
+  // The second disk's driver, looked for in the disk's driver directory.
+  virtual bool second_disk_there(std::string_view path) { return second_disk && path == "A:\\Treiber\\herc.bgi"; }
+  bool file_exists(std::string_view path) override {
+    if (path.size() >= 8 && path.substr(path.size() - 8) == "herc.bgi") return second_disk_there(path);
+    return files.count(std::string(path)) != 0;
+  }
+  std::size_t longest_on_disk = 21;  // "SPRACHEN\SPRACHEN.LZH"
+  std::size_t longest_path_below(std::string_view) override { return longest_on_disk; }
   ErrorCode change_dir(std::string_view path) override {
     changed_to.emplace_back(path);
     return kOk;

@@ -74,6 +74,8 @@ ErrorCode copy_dos_file(const std::string& from, const std::string& to, bool ver
       stat(host_from.c_str(), &info) == 0) {
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     utimensat(AT_FDCWD, host_to.c_str(), times, 0);
+    // The mode bits travel too, so a copied program can still be started.
+    chmod(host_to.c_str(), info.st_mode & 07777);
   }
   if (verify) {
     std::vector<char> back;

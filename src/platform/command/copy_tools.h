@@ -10,7 +10,7 @@ namespace tavo {
 // Makes a DOS directory and every missing one above it.
 ErrorCode make_dir_chain(std::string_view dos_dir);
 
-// Copies one file (contents and modification time); `verify` reads both
+// Copies one file (contents, modification time and mode bits); `verify` reads both
 // back and compares them. 0, or the DOS error (101 when verifying fails).
 ErrorCode copy_dos_file(const std::string& from, const std::string& to, bool verify);
 
