@@ -167,19 +167,61 @@ int change_to_target(Ui& ui, InstallerHost& host, const InstallState& state) {
   return kExitTargetUnreachable;
 }
 
+// On a second run the archives keep what the user changed: each changed file
+// stays, the archive's version goes beside it as NAME.NEU, and LHARC names
+// the kept files in this list.
+constexpr const char* kKeptList = "TAVO_NEU.$$$";
+constexpr std::string_view kKeptLine = "Behalten: ";
+
+// The kept files, relative to the target, from LHARC's list.
+std::vector<std::string> kept_files(InstallerHost& host, const InstallState& state) {
+  std::string text;
+  std::vector<std::string> kept;
+  if (host.read_file(kKeptList, text) != kOk) return kept;
+  const std::string target = with_backslash(state.target_dir);
+  for (std::string line : split(text, "\n")) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (line.rfind(kKeptLine, 0) != 0) continue;
+    line.erase(0, kKeptLine.size());
+    if (line.rfind(target, 0) == 0) line.erase(0, target.size());
+    kept.push_back(line);
+  }
+  return kept;
+}
+
+void show_kept_files(Ui& ui, const std::vector<std::string>& kept) {
+  constexpr std::size_t kShown = 10;
+  std::vector<std::string> lines = {"Diese Dateien haben Sie geändert; sie bleiben erhalten. Die Fassung"_cp437,
+                                    "der Installation liegt jeweils daneben als NAME.NEU:", ""};
+  for (std::size_t i = 0; i < kept.size() && i < kShown; ++i) lines.push_back("   " + kept[i]);
+  if (kept.size() > kShown) lines.push_back("   ... und " + std::to_string(kept.size() - kShown) + " weitere");
+  clear_work_area(ui);
+  write_lines(ui, 3, 10, lines);
+  write_text(ui.screen, 34, 24, "<<<Taste>>>", ui.attr(Role::kText));
+  ui.key();
+}
+
 int unpack_archives(Ui& ui, InstallerHost& host, const InstallState& state) {
   static const char* const kArchives[] = {
-      "/C LHARC X .\\COMP.LZH *.* >NUL",
-      "/C LHARC X .\\DRUCKER\\DRUCKER.LZH   .\\DRUCKER\\  *.* >NUL",
-      "/C LHARC X .\\FONTS\\FONTS.LZH       .\\FONTS\\    *.* >NUL",
-      "/C LHARC X .\\SPRACHEN\\SPRACHEN.LZH .\\SPRACHEN\\ *.* >NUL",
+      "/C LHARC X .\\COMP.LZH *.*",
+      "/C LHARC X .\\DRUCKER\\DRUCKER.LZH   .\\DRUCKER\\  *.*",
+      "/C LHARC X .\\FONTS\\FONTS.LZH       .\\FONTS\\    *.*",
+      "/C LHARC X .\\SPRACHEN\\SPRACHEN.LZH .\\SPRACHEN\\ *.*",
   };
+  const bool keep = state.change_optimisation_only;
+  const std::string tail = keep ? std::string(" /K >>") + kKeptList : std::string(" >NUL");
   please_wait(ui);
+  if (keep) run_command(ui, host, state, std::string("/C DEL ") + kKeptList + " >NUL");
   for (const char* command : kArchives) {
-    const int error = run_command(ui, host, state, command);
+    const int error = run_command(ui, host, state, command + tail);
     // Errorlevel 1 is LHARC's "no member matched": an archive without files
     // leaves nothing to unpack, which is no failure of the installation.
     if (error != 0 && error != kLharcNothingMatched) return installer_dos_error(ui, 3, error);
+  }
+  if (keep) {
+    const std::vector<std::string> kept = kept_files(host, state);
+    run_command(ui, host, state, std::string("/C DEL ") + kKeptList + " >NUL");
+    if (!kept.empty()) show_kept_files(ui, kept);
   }
   return -1;
 }

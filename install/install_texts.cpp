@@ -63,6 +63,7 @@ std::string dos_error_text(int code) {
     case 10: return "Ungültige Environment-Variablen"_cp437;
     case 11: return "Ungültiges Befehlsformat"_cp437;
     case 18: return "Keine weiteren Dateieinträge"_cp437;
+    case 101: return "Datenträger voll"_cp437;  // a write that found no room
     default: return {};
   }
 }

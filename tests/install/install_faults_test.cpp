@@ -121,5 +121,91 @@ TEST_F(InstallTerminal, TooLongTargetIsRefusedWithTheLimit) {
   EXPECT_EQ(tree(drive_d()).count(std::string(56, 'L') + "/"), 0u);
 }
 
+// "Opt.ändern" over a tree the user worked in: the changed example, printer
+// and language definitions stay, the archives' versions lie beside them as
+// NAME.NEU, the screen names them; unchanged files get no NAME.NEU.
+TEST_F(InstallTerminal, SecondRunKeepsTheUsersFiles) {
+  const fs::path target = drive_d() / "X";
+  {
+    auto t = start();
+    give_target(*t, "D:\\X");
+    confirm_and_finish(*t, false);
+  }
+  const std::string prt = fs::directory_iterator(target / "DRUCKER")->path().filename().string();
+  const std::string ssd = fs::directory_iterator(target / "SPRACHEN")->path().filename().string();
+  const std::vector<std::string> edited = {"BEISPIEL/BEISPIEL.SMD", "DRUCKER/" + prt, "SPRACHEN/" + ssd};
+  for (const std::string& file : edited) write_text_file(target / file, "edited " + file + "\r\n");
+  const std::set<std::string> before = tree(target);
+  {
+    auto t = start();
+    give_target(*t, "D:\\X");
+    ASSERT_TRUE(t->wait_for("existiert bereits eine neue")) << t->screen();
+    t->keys({"Right", "Enter"});  // "Opt.ändern"
+    ASSERT_TRUE(t->wait_for("sie bleiben erhalten")) << t->screen();
+    for (const std::string& file : edited) {
+      std::string dos = file;
+      dos.replace(dos.find('/'), 1, "\\");
+      EXPECT_NE(t->screen().find("   " + dos), std::string::npos) << dos << t->screen();
+    }
+    t->keys({"Enter"});
+    choose_version(*t, true);
+    ASSERT_TRUE(t->wait_for("EXIT=0")) << t->screen();
+  }
+  std::set<std::string> expected = before;
+  for (const std::string& file : edited) {
+    EXPECT_EQ(read_text(target / file), "edited " + file + "\r\n");
+    const std::string beside = file.substr(0, file.rfind('.')) + ".NEU";
+    EXPECT_EQ(read_text(target / beside), read_text(kBin / fs::path(file).filename())) << beside;
+    expected.insert(beside);
+  }
+  EXPECT_EQ(tree(target), expected);  // nothing else new, the list file gone
+}
+
+// A disk that fills up: on the first run XCOPY finds it full; on a second
+// run the program's archive does, after the old program was deleted. Each
+// time the box names a full disk, the status is its DOS error, and no half
+// program is left: the launcher says that TAVO.EXE is missing.
+TEST_F(InstallTerminal, FullDiskLeavesNoBrokenProgram) {
+  const fs::path target = drive_d() / "X";
+  {
+    TmuxSession full(temp_.path(), "export TAVO_FAIL_WRITE=ENOSPC:2000000\n" + launch_line());
+    give_target(full, "D:\\X");
+    ASSERT_TRUE(full.wait_for("installieren?")) << full.screen();
+    full.keys({"Enter"});
+    ASSERT_TRUE(full.wait_for("Es trat der DOS-Fehler 101 auf:")) << full.screen();
+    EXPECT_NE(full.screen().find("Datentr\xC3\xA4ger voll"), std::string::npos) << full.screen();
+    EXPECT_NE(full.screen().find("Pos.:1"), std::string::npos) << full.screen();
+    full.keys({"Enter"});
+    ASSERT_TRUE(full.wait_for("EXIT=101")) << full.screen();
+  }
+  for (const std::string& file : tree(target)) EXPECT_NE(file, "TAVO.EXE");
+  EXPECT_FALSE(fs::exists(target / "TAVO.INI"));
+  fs::remove_all(target);
+
+  {
+    auto t = start();
+    give_target(*t, "D:\\X");
+    confirm_and_finish(*t, false);
+  }
+  {
+    // The data archives fit, the program does not.
+    TmuxSession full(temp_.path(), "export TAVO_FAIL_WRITE=ENOSPC:500000\n" + launch_line());
+    give_target(full, "D:\\X");
+    ASSERT_TRUE(full.wait_for("existiert bereits eine neue")) << full.screen();
+    full.keys({"Right", "Enter"});
+    choose_version(full, true);
+    ASSERT_TRUE(full.wait_for("Es trat der DOS-Fehler 101 auf:")) << full.screen();
+    EXPECT_NE(full.screen().find("Pos.:3"), std::string::npos) << full.screen();
+    full.keys({"Enter"});
+    ASSERT_TRUE(full.wait_for("EXIT=101")) << full.screen();
+  }
+  const std::set<std::string> after = tree(target);
+  EXPECT_EQ(after.count("TAVO.EXE"), 0u);
+  for (const std::string& file : after) EXPECT_EQ(file.find(".lharc"), std::string::npos) << file;
+  const auto launcher = run_process({(target / "TAVO").string()});
+  EXPECT_EQ(launcher.status, 1);
+  EXPECT_NE(launcher.output.find("TAVO.EXE fehlt"), std::string::npos) << launcher.output;
+}
+
 }  // namespace
 }  // namespace tavo::installer

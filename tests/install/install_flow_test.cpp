@@ -125,8 +125,14 @@ TEST(InstallFlow, NewerInstallationOptionChangeCopiesNothingAndKeepsTheIni) {
   run.console.enter();
   run.console.enter();  // " Speicher"
   EXPECT_EQ(run.go(), 0);
-  EXPECT_EQ(run.host.commands, with(kUnpackCommands, {"/C DEL TAVO.EXE >NUL", "/C DEL TAVO.OVR >NUL",
-                                                      "/C LHARC X TAVO_O *.* >NUL"}));
+  // The archives keep what the user changed and list it.
+  std::vector<std::string> keeping = {"/C DEL TAVO_NEU.$$$ >NUL"};
+  for (const std::string& command : kUnpackCommands) {
+    keeping.push_back(command.substr(0, command.size() - 5) + " /K >>TAVO_NEU.$$$");
+  }
+  keeping.push_back("/C DEL TAVO_NEU.$$$ >NUL");
+  EXPECT_EQ(run.host.commands,
+            with(keeping, {"/C DEL TAVO.EXE >NUL", "/C DEL TAVO.OVR >NUL", "/C LHARC X TAVO_O *.* >NUL"}));
   EXPECT_TRUE(run.host.written.empty());
   EXPECT_TRUE(run.state.change_optimisation_only);
   EXPECT_FALSE(run.state.overwrite_newer);

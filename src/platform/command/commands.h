@@ -16,15 +16,20 @@ int run_del(const std::vector<std::string>& args, const CommandOutput& out);
 // source (a directory or DIR\MASK) into the destination directory, /S with
 // the subdirectories that hold files, /E also the empty ones, /V verifying
 // each copy. Hidden and system files stay behind. 0 copied, 1 no files found,
-// 4 bad parameters or path, 5 a write or verify error.
+// 4 bad parameters or path, 5 a write error, 101 the disk is full or a copy
+// reads back wrong (the DOS error of such a write).
 int run_xcopy(const std::vector<std::string>& args, const CommandOutput& out);
 
-// LHARC X|E archive[.LZH] [destination\] [masks...]: extracts the members
-// that match the masks (default *.*) into the destination (default the
-// current directory), X with their directories, E without. The archive is
-// unpacked by the host's `lha` run with an argument vector. Names become
-// upper case. 0 done, 1 nothing matched, 2 archive missing or damaged or bad
-// parameters, 3 a write error.
+// LHARC X|E archive[.LZH] [destination\] [masks...] [/K]: extracts the
+// members that match the masks (default *.*) into the destination (default
+// the current directory), X with their directories, E without. The archive
+// is unpacked by the host's `lha` run with an argument vector, beside the
+// destination; the members move into place only after it succeeded. Names
+// become upper case. /K keeps an existing file whose content differs from
+// the member and puts the member beside it as NAME.NEU ("Behalten: FILE").
+// TAVO_FAIL_WRITE counts the members' bytes. 0 done, 1 nothing matched,
+// 2 archive missing or damaged or bad parameters, 3 a write error, 101 the
+// disk is full (the DOS error of a write to a full disk).
 int run_lharc(const std::vector<std::string>& args, const CommandOutput& out);
 
 // Runs one command line ("XCOPY A B /S >NUL") and gives its errorlevel.

@@ -66,7 +66,12 @@ ErrorCode copy_dos_file(const std::string& from, const std::string& to, bool ver
   if (error == kOk && count != data.size()) error = kDosDiskWriteError;
   const ErrorCode closed = dos_close(handle);
   if (error == kOk) error = closed;
-  if (error != kOk) return error;
+  if (error != kOk) {
+    // A copy cut short is no copy: it goes, so that nothing half-written
+    // (a program that starts and breaks) is left behind.
+    dos_erase(to);
+    return error;
+  }
   std::string host_from;
   std::string host_to;
   struct stat info {};

@@ -1,10 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,11 +17,14 @@
 #include "platform/command/copy_tools.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_name.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/dos_state.h"
+#include "platform/dos/host_error.h"
 #include "platform/dos/host_lookup.h"
+#include "platform/dos/write_failure.h"
 
 namespace tavo {
 
@@ -46,6 +52,62 @@ std::string find_lha() {
     if (access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return {};
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void note_interrupt(int) { interrupted = 1; }
+
+// Ctrl+C while lha runs is held back until the unpacking directory is gone.
+class HeldInterrupt {
+ public:
+  HeldInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = note_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &before_);
+  }
+  ~HeldInterrupt() {
+    sigaction(SIGINT, &before_, nullptr);
+    if (interrupted != 0) raise(SIGINT);
+  }
+  HeldInterrupt(const HeldInterrupt&) = delete;
+  HeldInterrupt& operator=(const HeldInterrupt&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
+
+// After lha failed: whether the disk it wrote to is full (no block or no
+// file entry left; lha keeps what it wrote, so the space is still taken).
+bool disk_full(const std::string& host_dir) {
+  struct statvfs info {};
+  if (statvfs(host_dir.c_str(), &info) != 0) return false;
+  const unsigned long long blocks = geteuid() == 0 ? info.f_bfree : info.f_bavail;
+  return blocks * info.f_frsize < 64 * 1024ULL || info.f_favail == 0;
+}
+
+bool same_content(const std::string& a, const std::string& b) {
+  FILE* fa = std::fopen(a.c_str(), "rb");
+  FILE* fb = std::fopen(b.c_str(), "rb");
+  bool same = fa != nullptr && fb != nullptr;
+  while (same) {
+    char ba[65536];
+    char bb[65536];
+    const std::size_t na = std::fread(ba, 1, sizeof ba, fa);
+    const std::size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    same = na == nb && std::equal(ba, ba + na, bb);
+    if (na == 0) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return same;
+}
+
+// NAME.EXT -> NAME.NEU
+std::string beside_name(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return (dot == std::string::npos ? name : name.substr(0, dot)) + ".NEU";
 }
 
 // Runs lha to unpack the whole archive into `host_dir`; its exit status, or -1.
@@ -134,11 +196,16 @@ bool matches_any(const std::string& name, const std::vector<std::string>& masks)
 
 int run_lharc(const std::vector<std::string>& args, const CommandOutput& out) {
   std::vector<std::string> words;
+  bool keep_changed = false;
   for (const std::string& arg : args) {
-    if (!is_switch(arg)) words.push_back(arg);
+    if (!is_switch(arg)) {
+      words.push_back(arg);
+    } else if (dos_upper(arg) == "/K") {
+      keep_changed = true;
+    }
   }
   if (words.size() < 2) {
-    out.line("LHARC X|E Archiv [Verzeichnis\\] [Dateien...]");
+    out.line("LHARC X|E Archiv [Verzeichnis\\] [Dateien...] [/K]");
     return 2;
   }
   const std::string command = dos_upper(words[0]);
@@ -180,41 +247,82 @@ int run_lharc(const std::vector<std::string>& args, const CommandOutput& out) {
     return 2;
   }
   // Unpacked beside the destination first, so that only matching members
-  // reach it, under upper-case names, and nothing outside it is touched.
+  // reach it, under upper-case names, nothing outside it is touched, and
+  // nothing at all when lha fails: a half-written program never takes the
+  // place of a whole one.
   std::string scratch = host_destination + "/.lharc-XXXXXX";
   if (mkdtemp(scratch.data()) == nullptr) {
     out.line("Fehler beim Schreiben - " + destination);
     return 3;
   }
+  const HeldInterrupt held;
   const int status = unpack(lha, host_archive, scratch);
+  if (status != 0 || interrupted != 0) {
+    const bool full = disk_full(scratch);
+    remove_tree(scratch);
+    if (full) {
+      out.line("Kein Platz mehr auf dem Datenträger - "_cp437 + destination);
+      return kDosDiskWriteError;
+    }
+    out.line("Archiv beschädigt - "_cp437 + archive);
+    return 2;
+  }
   std::vector<Member> members;
   walk(scratch, {}, members);
-  int extracted = 0;
+
+  // Where each member goes, decided (and its bytes counted as written)
+  // before the first one moves.
+  struct Move {
+    std::string from;
+    std::string target;       // DOS path
+    std::string target_dir;
+    bool beside = false;      // kept the changed file, the member goes to NAME.NEU
+  };
+  std::vector<Move> moves;
   int result = 0;
   for (const Member& member : members) {
     if (!matches_any(member.name, masks)) continue;
-    std::string target_dir = destination;
+    Move move{member.host_path, {}, destination};
     if (keep_dirs) {
-      for (const std::string& dir : member.dirs) target_dir += dir + "\\";
+      for (const std::string& dir : member.dirs) move.target_dir += dir + "\\";
     }
-    const std::string target = target_dir + member.name;
+    move.target = move.target_dir + member.name;
+    if (keep_changed) {
+      ResolvedPath existing;
+      if (resolve_dos_path(dos_state(), move.target, existing) == kOk && existing.exists && !existing.is_directory &&
+          !same_content(member.host_path, existing.host_path)) {
+        move.beside = true;
+      }
+    }
+    struct stat info {};
+    int error = 0;
+    const std::size_t size = lstat(member.host_path.c_str(), &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    take_write(size, error);
+    if (error != 0) {
+      const ErrorCode code = dos_error_from_errno(error, HostAccess::kWrite);
+      out.line((code == kDosDiskWriteError ? "Kein Platz mehr auf dem Datenträger - "_cp437 : "Fehler beim Schreiben - ") +
+               move.target);
+      remove_tree(scratch);
+      return code;
+    }
+    moves.push_back(move);
+  }
+  int extracted = 0;
+  for (const Move& move : moves) {
+    const std::string target =
+        move.beside ? move.target_dir + beside_name(move.target.substr(move.target_dir.size())) : move.target;
     ResolvedPath resolved;
-    if (make_dir_chain(target_dir) != kOk || resolve_dos_path(dos_state(), target, resolved) != kOk ||
-        (resolved.exists && resolved.is_directory) ||
-        ::rename(member.host_path.c_str(), resolved.host_path.c_str()) != 0) {
+    if (make_dir_chain(move.target_dir) != kOk || resolve_dos_path(dos_state(), target, resolved) != kOk ||
+        (resolved.exists && resolved.is_directory) || ::rename(move.from.c_str(), resolved.host_path.c_str()) != 0) {
       out.line("Fehler beim Schreiben - " + target);
       result = 3;
       continue;
     }
-    out.line("Entpackt: " + target);
+    out.line(move.beside ? "Behalten: " + move.target : "Entpackt: " + target);
     ++extracted;
   }
   remove_tree(scratch);
   if (result != 0) return result;
-  if (status != 0) {
-    out.line("Archiv beschädigt - "_cp437 + archive);
-    return 2;
-  }
   if (extracted == 0) {
     out.line("Keine passenden Dateien in " + archive);
     return 1;

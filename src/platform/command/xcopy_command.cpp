@@ -118,10 +118,12 @@ int run_xcopy(const std::vector<std::string>& args, const CommandOutput& out) {
     ErrorCode error = make_dir_chain(job.to_dir);
     if (error == kOk) error = copy_dos_file(job.from, job.to_dir + job.name, options.verify);
     if (error != kOk) {
+      const bool full = error == kDosDiskWriteError;
       out.line(error == kDosAccessDenied ? "Zugriff verweigert - " + job.to_dir + job.name
+               : full                    ? "Kein Platz mehr auf dem Datenträger - "_cp437 + job.to_dir + job.name
                                          : "Fehler beim Schreiben - " + job.to_dir + job.name);
       out.line(std::to_string(copied) + " Datei(en) kopiert");
-      return 5;
+      return full ? kDosDiskWriteError : 5;
     }
     ++copied;
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "platform/command/command_line.h"
 #include "platform/dos/dos_directory.h"
@@ -61,7 +64,19 @@ class CommandProcessorTest : public ::testing::Test {
     ASSERT_EQ(host_path_to_dos(dos_state(), std::string(TAVO_BIN_DIR) + "/COMMAND.COM", comspec), kOk);
     setenv("COMSPEC", comspec.c_str(), 1);
   }
-  void TearDown() override { unsetenv("TAVO_DRIVE_D"); }
+  void TearDown() override {
+    unsetenv("TAVO_DRIVE_D");
+    unsetenv("TAVO_FAIL_WRITE");
+  }
+
+  // The entries below a directory of the tree, hidden ones included.
+  std::set<std::string> entries(const std::string& relative) const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.host(relative))) {
+      names.insert(std::filesystem::relative(entry.path(), tree.host(relative)).string());
+    }
+    return names;
+  }
 
   int run(const std::string& line) {
     int exit_code = -1;
@@ -90,6 +105,13 @@ TEST_F(CommandProcessorTest, XcopyCopiesATree) {
   EXPECT_EQ(tree.read("DST/TREIBER/HERC.BGI"), "h");
   EXPECT_TRUE(std::filesystem::is_directory(tree.host("DST/EMPTY")));
   EXPECT_FALSE(std::filesystem::exists(tree.host("DST/.secret")));
+  // A program stays a program.
+  tree.file("SRC/INSTALL", "#!/bin/sh\n");
+  std::filesystem::permissions(tree.host("SRC/INSTALL"), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(run("XCOPY D:\\SRC\\*.* D:\\DST\\ /S >NUL"), 0);
+  EXPECT_EQ(access(tree.host("DST/INSTALL").c_str(), X_OK), 0);
+  EXPECT_NE(access(tree.host("DST/A.TXT").c_str(), X_OK), 0);
   EXPECT_EQ(run("XCOPY D:\\NOTHERE\\*.* D:\\DST\\ >NUL"), 4);
   EXPECT_EQ(run("XCOPY D:\\SRC\\*.XYZ D:\\DST\\ >NUL"), 1);
 }
@@ -114,8 +136,65 @@ TEST_F(CommandProcessorTest, LharcExtractsIntoTheDestination) {
   EXPECT_EQ(tree.read("FLAT/NADEL.PRT"), "N\r\n");
   EXPECT_EQ(tree.read("FLAT/README.TXT"), "R");
   EXPECT_EQ(run("LHARC X D:\\MISSING.LZH >NUL"), 2);
-  tree.file("BAD.LZH", lzh_archive({{"x.txt", "data"}}).substr(0, 30));
-  EXPECT_NE(run("LHARC X D:\\BAD.LZH D:\\BAD\\ >NUL"), 0);
+  // A damaged archive unpacks nothing, not even the members before the damage.
+  tree.file("BAD.LZH", lzh_archive({{"first.txt", "whole"}, {"x.txt", std::string(500, 'd')}}).substr(0, 100));
+  EXPECT_EQ(run("LHARC X D:\\BAD.LZH D:\\BAD\\ >NUL"), 2);
+  EXPECT_TRUE(entries("BAD").empty());
+}
+
+// TAVO_FAIL_WRITE counts what LHARC and XCOPY write: a write that finds the
+// disk full ends with 101 and leaves neither a half file nor anything of
+// the step; below the limit everything passes.
+TEST_F(CommandProcessorTest, FullDiskThroughTheWriteFailureKnob) {
+  tree.file("P.LZH", lzh_archive({{"tavo.exe", std::string(3000, 'x')}, {"tavo", "#!/bin/sh\n"}}));
+  tree.file("SRC/BIG.DAT", std::string(3000, 'b'));
+  tree.file("OLD/TAVO", "old launcher");
+  ASSERT_EQ(change_dir("D:\\"), kOk);
+  const struct {
+    const char* knob;
+    int lharc;
+    int xcopy;
+  } cases[] = {
+      {"ENOSPC", 101, 101},
+      {"ENOSPC:2000", 101, 101},
+      {"EROFS:10", 150, 5},
+      {"ENOSPC:100000", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.knob);
+    setenv("TAVO_FAIL_WRITE", c.knob, 1);
+    EXPECT_EQ(run("LHARC X D:\\P.LZH D:\\OLD\\ >NUL"), c.lharc);
+    EXPECT_EQ(run("XCOPY D:\\SRC\\*.* D:\\DST\\ >NUL"), c.xcopy);
+    if (c.lharc != 0) {
+      EXPECT_EQ(entries("OLD"), std::set<std::string>{"TAVO"});
+      EXPECT_EQ(tree.read("OLD/TAVO"), "old launcher");
+      EXPECT_FALSE(std::filesystem::exists(tree.host("DST/BIG.DAT")));
+    } else {
+      EXPECT_EQ(tree.read("OLD/TAVO.EXE"), std::string(3000, 'x'));
+      EXPECT_EQ(tree.read("DST/BIG.DAT"), std::string(3000, 'b'));
+    }
+  }
+}
+
+// /K keeps a file that differs from the archive's and puts the member
+// beside it as NAME.NEU, naming it; equal files are simply unpacked.
+TEST_F(CommandProcessorTest, LharcKeepsChangedFiles) {
+  tree.file("A.LZH", lzh_archive({{"beispiel\\beispiel.smd", "archive"}, {"same.prt", "same"}, {"new.ssd", "n"}}));
+  tree.file("T/BEISPIEL/BEISPIEL.SMD", "edited by the user");
+  tree.file("T/SAME.PRT", "same");
+  ASSERT_EQ(change_dir("D:\\T"), kOk);
+  EXPECT_EQ(run("LHARC X D:\\A.LZH *.* /K >LIST.TXT"), 0);
+  EXPECT_EQ(tree.read("T/BEISPIEL/BEISPIEL.SMD"), "edited by the user");
+  EXPECT_EQ(tree.read("T/BEISPIEL/BEISPIEL.NEU"), "archive");
+  EXPECT_EQ(tree.read("T/SAME.PRT"), "same");
+  EXPECT_EQ(tree.read("T/NEW.SSD"), "n");
+  EXPECT_FALSE(std::filesystem::exists(tree.host("T/SAME.NEU")));
+  const std::string list = tree.read("T/LIST.TXT");
+  EXPECT_NE(list.find("Behalten: D:\\T\\BEISPIEL\\BEISPIEL.SMD\r\n"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Behalten: D:\\T\\SAME.PRT"), std::string::npos) << list;
+  // Without /K the archive's version wins.
+  EXPECT_EQ(run("LHARC X D:\\A.LZH *.* >NUL"), 0);
+  EXPECT_EQ(tree.read("T/BEISPIEL/BEISPIEL.SMD"), "archive");
 }
 
 TEST_F(CommandProcessorTest, DelAndRedirection) {
