@@ -86,12 +86,7 @@ TEST_F(InstallTerminal, OddCharactersInTheInstallersOwnPath) {
     fs::copy(kDist, dist, fs::copy_options::recursive);
     auto t = start("/M", dist);
     give_target(*t, "D:\\T");
-    ASSERT_TRUE(t->wait_for("installieren?")) << t->screen();
-    t->keys({"Enter"});
-    choose_version(*t, false);
-    ASSERT_TRUE(t->wait_for("READ.ME lesen? (J/N)")) << t->screen();
-    t->keys({"n"});
-    ASSERT_TRUE(t->wait_for("EXIT=0")) << t->screen();
+    confirm_and_finish(*t, false);
     EXPECT_EQ(tree(drive_d() / "T").count("TREIBER/HERC.BGI"), 1u);
     for (const char* program : {"INSTALL.EXE", "INSTALL", "TAVO.EXE", "TAVO"}) {
       EXPECT_EQ(access((drive_d() / "T" / program).c_str(), X_OK), 0) << program;
