@@ -7,12 +7,6 @@ namespace tavo {
 
 namespace {
 
-// The value after the line's first colon, exactly as written.
-std::string_view value_of(std::string_view line) {
-  const std::size_t colon = line.find(':');
-  return colon == std::string_view::npos ? std::string_view{} : line.substr(colon + 1);
-}
-
 // A directory value as a full DOS path in capitals with a trailing backslash.
 // A path that would not fit the 80 characters leaves the setting alone.
 void set_directory(std::string& dir, std::string_view value, const CurrentDirectories& current) {
@@ -20,8 +14,6 @@ void set_directory(std::string& dir, std::string_view value, const CurrentDirect
   if (full.empty() || full.back() != '\\') full += '\\';
   if (full.size() <= kMaxDirectoryLength) dir = full;
 }
-
-bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 }  // namespace
 
@@ -55,20 +47,22 @@ bool parse_int16(std::string_view text, std::int16_t& value) {
 
 bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Directories& dirs,
                     DriverSettings& driver) {
-  const std::string upper = upper_case(line);
-  const std::string_view value = value_of(line);
-  if (contains(upper, "DRIVERS")) set_directory(dirs.drivers_dir, value, current);
-  if (contains(upper, "FONTS")) set_directory(dirs.fonts_dir, value, current);
-  if (contains(upper, "PRINTERS")) set_directory(dirs.printers_dir, value, current);
-  if (contains(upper, "OUTPUTS")) set_directory(dirs.outputs_dir, value, current);
-  if (contains(upper, "SSD_OUT")) set_directory(dirs.ssd_out_dir, value, current);
-  else if (contains(upper, "SSD")) set_directory(dirs.ssd_dir, value, current);
-  if (contains(upper, "SMD")) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return true;
+  const std::string key = upper_case(trim(line.substr(0, colon)));
+  const std::string_view value = trim(line.substr(colon + 1));
+  if (key == "DRIVERS") set_directory(dirs.drivers_dir, value, current);
+  if (key == "FONTS") set_directory(dirs.fonts_dir, value, current);
+  if (key == "PRINTERS") set_directory(dirs.printers_dir, value, current);
+  if (key == "OUTPUTS") set_directory(dirs.outputs_dir, value, current);
+  if (key == "SSD_OUT") set_directory(dirs.ssd_out_dir, value, current);
+  if (key == "SSD") set_directory(dirs.ssd_dir, value, current);
+  if (key == "SMD") {
     set_directory(dirs.smd_dir, value, current);
     dirs.smd_current_dir = dirs.smd_dir;
   }
-  if (contains(upper, "EXTBGI")) driver.ext_bgi_name = std::string(cut(value, kMaxExtBgiNameLength));
-  if (contains(upper, "EXTMODE")) return parse_int16(value, driver.ext_mode);
+  if (key == "EXTBGI") driver.ext_bgi_name = std::string(cut(value, kMaxExtBgiNameLength));
+  if (key == "EXTMODE") return parse_int16(value, driver.ext_mode);
   return true;
 }
 

@@ -19,9 +19,10 @@ struct IniReadResult {
   bool bad_ext_mode = false;  // EXTMODE held no integer: the start ends with 996
 };
 
-// One line of the file applied to the settings (keys anywhere in the upper-cased
-// line, in the fixed order, values after the first colon). False when the line
-// holds EXTMODE with a value that is no 16-bit integer.
+// One line of the file applied to the settings: the key is the text in front
+// of the first colon (any case, blanks around it ignored), the value the rest
+// without its surrounding blanks. False when the line holds EXTMODE with a
+// value that is no 16-bit integer.
 bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Directories& dirs,
                     DriverSettings& driver);
 

@@ -56,9 +56,9 @@ TEST_F(IniFile, LinesAndTheirEffects) {
       {"DRIVERS  :C:\\TAVO\\BGI\\", &Directories::drivers_dir, "C:\\TAVO\\BGI\\"},
       {"ssd_out:c:\\x", &Directories::ssd_out_dir, "C:\\X\\"},
       {"SSD      :C:\\LANG", &Directories::ssd_dir, "C:\\LANG\\"},
-      {"printers = here: sub\\dir", &Directories::printers_dir, "D:\\START\\ SUB\\DIR\\"},  // blank kept
+      {"  printers  :  sub\\dir  ", &Directories::printers_dir, "D:\\START\\SUB\\DIR\\"},  // blanks dropped
       {"OUTPUTS:..\\OUT", &Directories::outputs_dir, "D:\\OUT\\"},
-      {"SMD: a:b:c", &Directories::smd_dir, "D:\\START\\ A:B:C\\"},  // after the first colon only
+      {"SMD: c:\\a:b", &Directories::smd_dir, "C:\\A:B\\"},  // after the first colon only
       {"Fonts:c:\\für"_cp437, &Directories::fonts_dir, "C:\\FÜR\\"_cp437},  // CP437 umlaut upper-cased
   };
   for (const Case& c : cases) {
@@ -69,16 +69,47 @@ TEST_F(IniFile, LinesAndTheirEffects) {
   }
 }
 
-TEST_F(IniFile, SsdOutLeavesSsdAloneAndOneLineCanSetSeveralKeys) {
+TEST_F(IniFile, AKeyCountsOnlyInFrontOfItsColon) {
+  // Each line leaves every directory but its own alone, whatever its value holds.
+  struct Case {
+    const char* line;
+    std::string Directories::*field;  // the one that changes, or null
+  };
+  const Case cases[] = {
+      {"SSD_OUT  :C:\\SMD_PROJ\\SRC\\", &Directories::ssd_out_dir},
+      {"OUTPUTS  :C:\\SMD\\FONTS", &Directories::outputs_dir},
+      {"SSD :C:\\DRIVERS", &Directories::ssd_dir},
+      {"MY SMD:C:\\X", nullptr},
+      {"SMDX:C:\\X", nullptr},
+      {"C:\\SMD", nullptr},
+      {"; FONTS are in C:\\F", nullptr},
+  };
+  for (const Case& c : cases) {
+    Directories d = dirs_for_test();
+    set_all_directories(d, "KEEP\\");
+    DriverSettings drv;
+    EXPECT_TRUE(apply_ini_line(c.line, current(), d, drv)) << c.line;
+    for (std::string Directories::*f : {&Directories::drivers_dir, &Directories::fonts_dir, &Directories::printers_dir,
+                                        &Directories::outputs_dir, &Directories::smd_dir, &Directories::smd_current_dir,
+                                        &Directories::ssd_dir, &Directories::ssd_out_dir}) {
+      if (f == c.field) EXPECT_NE(d.*f, "KEEP\\") << c.line;
+      else EXPECT_EQ(d.*f, "KEEP\\") << c.line;
+    }
+  }
+}
+
+TEST_F(IniFile, TheWrittenFileReadsBackWithTheSmdDirectoryItNames) {
   Directories d = dirs_for_test();
-  d.ssd_dir = "KEEP";
+  set_all_directories(d, "C:\\SMD_PROJ\\");
+  d.ssd_out_dir = "C:\\SMD_PROJ\\SRC\\";
   DriverSettings drv;
-  apply_ini_line("SSD_OUT:C:\\OUT", current(), d, drv);
-  EXPECT_EQ(d.ssd_dir, "KEEP");
-  apply_ini_line("OUTPUTS:C:\\SMD", current(), d, drv);
-  EXPECT_EQ(d.outputs_dir, "C:\\SMD\\");
-  EXPECT_EQ(d.smd_dir, "C:\\SMD\\");
-  EXPECT_EQ(d.smd_current_dir, "C:\\SMD\\");
+  ASSERT_EQ(write_ini_file(d, drv), kOk);
+  Directories back = dirs_for_test();
+  read_ini_file(back, drv, current());
+  EXPECT_EQ(back.smd_dir, "C:\\SMD_PROJ\\");
+  EXPECT_EQ(back.smd_current_dir, "C:\\SMD_PROJ\\");
+  EXPECT_EQ(back.ssd_dir, "C:\\SMD_PROJ\\");
+  EXPECT_EQ(back.ssd_out_dir, "C:\\SMD_PROJ\\SRC\\");
 }
 
 TEST_F(IniFile, ExtBgiIsCutAndExtModeMustBeAnInteger) {
@@ -86,10 +117,10 @@ TEST_F(IniFile, ExtBgiIsCutAndExtModeMustBeAnInteger) {
   DriverSettings drv;
   EXPECT_TRUE(apply_ini_line("EXTBGI:VESA16LONGNAMES", current(), d, drv));
   EXPECT_EQ(drv.ext_bgi_name, "VESA16LONGNA");
-  for (const char* good : {"EXTMODE:3", "EXTMODE: -2", "EXTMODE:$10", "EXTMODE:32767"})
+  for (const char* good : {"EXTMODE:3", "EXTMODE : -2 ", "EXTMODE:$10", "EXTMODE:32767"})
     EXPECT_TRUE(apply_ini_line(good, current(), d, drv)) << good;
   EXPECT_EQ(drv.ext_mode, 32767);
-  for (const char* bad : {"EXTMODE:x", "EXTMODE:", "EXTMODE:3 ", "EXTMODE:40000", "EXTMODE:1.5"})
+  for (const char* bad : {"EXTMODE:x", "EXTMODE:", "EXTMODE:3 4", "EXTMODE:40000", "EXTMODE:1.5"})
     EXPECT_FALSE(apply_ini_line(bad, current(), d, drv)) << bad;
   write("start/TAVO.INI", "FONTS:C:\\F\r\nEXTMODE:zwei\r\nSMD:C:\\S\r\n");
   d = dirs_for_test();
