@@ -31,10 +31,11 @@ void say(const std::string& cp437) {
 }
 
 // Ends the start with a code: the graphics closed first, so that the code
-// and its text appear on the text screen.
+// and its text appear on the text screen. 0 and 1 (a start that already
+// said why it failed) end at once.
 [[noreturn]] void end_start(EditorApp& app, int code) {
   if (app.pc.graphics.active) close_graph(app.pc.graphics);
-  if (code == 0) program_exit(0);
+  if (code <= 1) program_exit(code);
   end_program(app.ui, code);
 }
 
@@ -91,7 +92,8 @@ void start_graphics(EditorApp& app) {
   if (dos_open(app.dirs.drivers_dir + driver_file, DosOpenMode::kRead, handle) != kOk) {
     say("BGI-Treiber EGAVGA.BGI oder HERC.BGI nicht unter dem Pfad");
     say(app.dirs.drivers_dir + " gefunden! Programm beendet!");
-    end_start(app, 0);
+    say("Fehlende Treiberdatei: " + driver_file);
+    end_start(app, 1);
   }
   dos_close(handle);
 

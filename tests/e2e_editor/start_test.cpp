@@ -89,14 +89,19 @@ TEST(EditorStart, ExitCodesOfTheStart) {
 }
 
 TEST(EditorStart, DriverFilesDecideTheGraphicsStart) {
-  // No driver file: the two lines and the end with 0.
-  EditorRun missing;
-  std::filesystem::create_directories(missing.file("nodrivers"));
-  missing.write_ini("", missing.file("nodrivers"));
-  const Finished& m = missing.run("wait 1\n");
-  EXPECT_EQ(m.status, 0);
-  EXPECT_NE(m.output.find("BGI-Treiber EGAVGA.BGI oder HERC.BGI nicht unter dem Pfad"), std::string::npos) << m.output;
-  EXPECT_NE(m.output.find(" gefunden! Programm beendet!"), std::string::npos);
+  // No driver file: the two lines, the missing file named, and a failed start.
+  for (const auto& [extra, named] : {std::pair{"", "Fehlende Treiberdatei: EGAVGA.BGI"},
+                                     std::pair{"EXTBGI   :VESA\r\nEXTMODE  :0\r\n", "Fehlende Treiberdatei: VESA.BGI"}}) {
+    EditorRun missing;
+    std::filesystem::create_directories(missing.file("nodrivers"));
+    missing.write_ini(extra, missing.file("nodrivers"));
+    const Finished& m = missing.run("wait 1\n");
+    EXPECT_EQ(m.status, 1) << m.output;
+    EXPECT_NE(m.output.find("BGI-Treiber EGAVGA.BGI oder HERC.BGI nicht unter dem Pfad"), std::string::npos) << m.output;
+    EXPECT_NE(m.output.find("\\NODRIVERS\\ gefunden! Programm beendet!"), std::string::npos)
+        << m.output;
+    EXPECT_NE(m.output.find(named), std::string::npos) << m.output;
+  }
 
   // A damaged driver file: the graphics error -4 ends with 804.
   EditorRun damaged;
