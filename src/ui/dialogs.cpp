@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "config/settings.h"
@@ -13,6 +14,8 @@ namespace tavo {
 using namespace literals;
 
 namespace {
+
+constexpr const char* kUnreadableMessages = "Datei ERROR.MSG nicht lesbar!";
 
 Dialogs* current_dialogs = nullptr;
 std::string message_dir;
@@ -151,8 +154,12 @@ std::string error_unit_description(ErrorCode code) {
 }
 
 std::string error_text(ErrorCode code) {
-  std::ifstream in(message_dir + "ERROR.MSG", std::ios::binary);
-  if (!in) return "Datei ERROR.MSG nicht gefunden!";
+  const std::string path = message_dir + "ERROR.MSG";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return "Datei ERROR.MSG nicht gefunden!";
+  std::ifstream in(path, std::ios::binary);
+  // A directory of that name, or a file the user may not read.
+  if (!in || !std::filesystem::is_regular_file(path, ec)) return kUnreadableMessages;
   const std::string key = std::to_string(code);
   std::string line;
   while (std::getline(in, line)) {
@@ -164,6 +171,7 @@ std::string error_text(ErrorCode code) {
     std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
   }
+  if (in.bad()) return kUnreadableMessages;
   return "Unbekannter Fehler! Nr:>" + key + "<";
 }
 

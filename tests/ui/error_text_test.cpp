@@ -46,8 +46,15 @@ TEST_F(ErrorTextTest, FirstLineWithTheCodeNotFollowedByADigitWins) {
   EXPECT_EQ(error_text(-1), "Unbekannter Fehler! Nr:>-1<");
 }
 
-TEST_F(ErrorTextTest, MissingFileGivesItsOwnText) {
+TEST_F(ErrorTextTest, MissingOrUnreadableFileGivesItsOwnText) {
   EXPECT_EQ(error_text(1422), "Datei ERROR.MSG nicht gefunden!");
+  std::filesystem::create_directory(dir_ / "ERROR.MSG");
+  EXPECT_EQ(error_text(1422), "Datei ERROR.MSG nicht lesbar!");
+  std::filesystem::remove(dir_ / "ERROR.MSG");
+  write_messages("1422: Zu wenig Speicher\r\n");
+  std::filesystem::permissions(dir_ / "ERROR.MSG", std::filesystem::perms::none);
+  if (std::ifstream(dir_ / "ERROR.MSG")) GTEST_SKIP() << "running as root: file modes prove nothing";
+  EXPECT_EQ(error_text(1422), "Datei ERROR.MSG nicht lesbar!");
 }
 
 TEST_F(ErrorTextTest, ReportErrorShowsTheStandardBox) {
