@@ -79,6 +79,18 @@ TEST_F(FileSelectorTest, ChoosingAFileAndTheAliasOfALongName) {
   EXPECT_EQ(std::string(text, count), "lang");
 }
 
+TEST_F(FileSelectorTest, EveryPixelLineOfARowOpensThatRow) {
+  // C:\ shows SUB, A.SMD, LANGER~1.SMD; row k is drawn on Y + 39 + 10 k ... + 9.
+  for (int row = 2; row <= 3; ++row) {
+    for (int dy = 0; dy < 10; ++dy) {
+      script("click left " + at(80, 39 + 10 * row + dy));
+      FileSelection s = selection("C:\\");
+      EXPECT_EQ(file_selector(s), 0);
+      EXPECT_EQ(s.file_name, row == 2 ? "C:\\A.SMD" : "C:\\LANGER~1.SMD") << "row " << row << " line " << dy;
+    }
+  }
+}
+
 TEST_F(FileSelectorTest, DotDotGoesUpAndDirectoriesGoDown) {
   // In C:\SUB\: "..", C.SMD. Up to C:\, into SUB again, then C.SMD.
   script(click_row(1) + click_row(1) + click_row(2));

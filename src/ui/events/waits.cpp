@@ -36,6 +36,18 @@ void flush_keys(Ui& ui) {
   ui.pc.bios.key_head = 0;
 }
 
+void swallow_second_click(Ui& ui) {
+  const std::int32_t start = now_ticks(ui);
+  int buttons = 0, x = 0, y = 0;
+  do {
+    mouse_state(ui, buttons, x, y);
+    if ((buttons & 1) != 0) {
+      while ((buttons & 1) != 0) mouse_state(ui, buttons, x, y);
+      return;
+    }
+  } while (!key_in_buffer(ui) && within(start, ui.settings.double_click_ticks, now_ticks(ui)));
+}
+
 void click_beep(Ui& ui) { speaker_sound(ui.pc, 1000, 100); }
 
 int wait_field(Ui& ui, const FieldTable& table, int mask, int state, std::int32_t timeout) {

@@ -50,6 +50,11 @@ int read_key_code(Ui& ui);
 // Empties the keyboard buffer.
 void flush_keys(Ui& ui);
 
+// After a click that closed a dialog: a left press that follows within the
+// double-click time (the rest of a double click) is waited out to its
+// release, so that it does not reach what lies beneath. Keys stay waiting.
+void swallow_second_click(Ui& ui);
+
 // 1000 Hz for 100 ms.
 void click_beep(Ui& ui);
 

@@ -361,6 +361,7 @@ void Selector::choose() {
         }
       }
       if (released_on && has_entry) act(n);
+      if (done && row) swallow_second_click(ui);
       continue;
     }
     if (table.empty()) continue;
@@ -406,7 +407,8 @@ FieldTable selector_fields(int x, int y, bool saving_mode) {
   define_field(t, kPageDownField, x + 13, y + 130, 16, 20);
   define_field(t, kLineUpField, x + 13, y + 75, 16, 20);
   define_field(t, kLineDownField, x + 13, y + 105, 16, 20);
-  for (int i = 1; i <= kSelectorRows; ++i) define_field(t, kFirstRowField + i - 1, x + 37, y + 37 + 10 * i, 117, 14);
+  // Each row's hit area is the strip it is drawn on.
+  for (int i = 1; i <= kSelectorRows; ++i) define_field(t, kFirstRowField + i - 1, x + 37, y + 39 + 10 * i, 117, 10);
   define_field(t, kScrollBarField, x + 155, y + 44, 12, 110);
   define_field(t, kOkField, x + 112, y + 160, 58, 18);
   end_fields(t, kOkField + 1);
