@@ -146,6 +146,10 @@ void draw_line(PrinterState& p, std::int32_t x1, std::int32_t y1, std::int32_t x
                std::uint8_t mode, std::int32_t y_origin) {
   if (p.plot.pen_width == 0) return;
   const std::uint8_t type = p.definition.printer_type;
+  if (type == kTypePdf) {
+    if (p.canvas != nullptr) p.canvas->line(x1, y1, x2, y2, p.plot.pen_width);
+    return;
+  }
   if (is_plotting(type)) {
     if (p.plot.plot_error != kOk) return;
     if (type == kTypePlotter) {

@@ -17,6 +17,8 @@ enum PrinterType : std::uint8_t {
   kTypePostScript = 4,
   kTypePcx = 5,
   kTypeTiff = 6,
+  // 7 is kNoPrinter.
+  kTypePdf = 8,  // PDF file: each sheet a page, drawn by the vector output
 };
 
 inline constexpr std::size_t kNameLineLength = 24;
@@ -71,5 +73,9 @@ constexpr bool is_plotting(std::uint8_t type) { return type == kTypePlotter || t
 constexpr bool draws_into_field(std::uint8_t type) {
   return type == kTypeLaser || is_needle_printer(type) || is_image_file(type);
 }
+// A type that a definition can name: 0 to 6 and the PDF file.
+constexpr bool is_printer_type(std::uint8_t type) { return type < kNoPrinter || type == kTypePdf; }
+// The types whose output always goes to a file.
+constexpr bool writes_file_only(std::uint8_t type) { return is_image_file(type) || type == kTypePdf; }
 
 }  // namespace tavo

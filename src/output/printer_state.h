@@ -9,6 +9,7 @@
 #include "output/print_channel.h"
 #include "output/print_field.h"
 #include "output/printer_definition.h"
+#include "output/vector_output/vector_canvas.h"
 
 namespace tavo {
 
@@ -32,6 +33,9 @@ struct PrinterState {
   std::int32_t left_offset = 0;   // dots (needle printers) or margin_density units
   std::uint16_t page_top = 0;     // dots from the sheet's top edge to the top margin
   std::uint16_t page_pos = 0;     // dots from the top edge to the next structogram
+  // The PDF type's pages while a job runs (and the export's picture); the
+  // job or the export owns it.
+  VectorCanvas* canvas = nullptr;
 };
 
 // The keyboard as the print loops poll it: is a key waiting, and read it

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/draw_line.h"
+#include "output/vector_output/symbol_title.h"
 #include "render/drawing/drawing_errors.h"
 
 namespace tavo {
@@ -132,12 +133,18 @@ LineSink& PlotOutput::text_strokes() {
   return screen_lines_.text_strokes();
 }
 
-void PlotOutput::object_started() {
+void PlotOutput::object_started(const StructObject& object) {
   if (output_.output_mode != OutputTarget::kPrint) return;
   const std::uint8_t type = printer_.definition.printer_type;
-  if (!is_plotting(type) && !is_image_file(type)) return;
+  if (type == kTypePdf && printer_.canvas != nullptr) printer_.canvas->begin_symbol(symbol_title(object));
+  if (!is_plotting(type) && !is_image_file(type) && type != kTypePdf) return;
   if (output_.objects_done < 0xFFFF) ++output_.objects_done;
   if (progress && output_.objects_total > 0) progress(100 * output_.objects_done / output_.objects_total);
+}
+
+void PlotOutput::object_finished() {
+  if (output_.output_mode != OutputTarget::kPrint) return;
+  if (printer_.definition.printer_type == kTypePdf && printer_.canvas != nullptr) printer_.canvas->end_symbol();
 }
 
 // Every node below the root, each before its children, by the owner and

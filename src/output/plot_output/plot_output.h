@@ -49,7 +49,9 @@ class PlotOutput : public LineOutput {
   void output_thick_line(int x1, int y1, int x2, int y2, bool outline) override;
   LineSink& text_strokes() override;
   // Counts the object in print output; the plotting types see the progress.
-  void object_started() override;
+  // On the vector canvas each object is a symbol of its own.
+  void object_started(const StructObject& object) override;
+  void object_finished() override;
 
   PreviewScale preview;
   PrintLineGeometry print;

@@ -4,6 +4,7 @@
 // origin, scales and thickens. The screen device lives beside the walk
 // (screen_line_output.h); the print devices implement the same interface
 // further up, so the walk never depends on them.
+#include "model/struct_object.h"
 #include "render/fonts/line_sink.h"
 
 namespace tavo {
@@ -20,8 +21,10 @@ class LineOutput {
   // Where the strokes of vector text go, at the coordinates draw_string
   // computes for this device.
   virtual LineSink& text_strokes() = 0;
-  // Called before each object is drawn (the plot progress counts them).
-  virtual void object_started() {}
+  // Called before each object is drawn (the plot progress counts them) and
+  // after it and everything inside it are drawn; the calls nest.
+  virtual void object_started(const StructObject& /*object*/) {}
+  virtual void object_finished() {}
 };
 
 }  // namespace tavo

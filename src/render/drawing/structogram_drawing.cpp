@@ -54,6 +54,18 @@ void read_waiting_key(DrawContext& c) {
   if (c.keys.read_key().ch == kEscape) c.output.aborted = true;
 }
 
+// Tells the device that an object is done, on every way out of its drawing.
+class DrawnObject {
+ public:
+  explicit DrawnObject(LineOutput& lines) : lines_(lines) {}
+  DrawnObject(const DrawnObject&) = delete;
+  DrawnObject& operator=(const DrawnObject&) = delete;
+  ~DrawnObject() { lines_.object_finished(); }
+
+ private:
+  LineOutput& lines_;
+};
+
 class Walk {
  public:
   Walk(DrawContext& context, const DrawWindow& window) : c_(context), window_(window) {}
@@ -158,7 +170,8 @@ void Walk::object(TreeNode* node, int x, int y) {
   }
   StructObject& o = *node->object;
   if (!is_branch_label(o.kind) && outside_window(c_, o, x, y, window_)) return;
-  c_.lines.object_started();
+  c_.lines.object_started(o);
+  DrawnObject finished(c_.lines);
   if (c_.screen.platform != nullptr) {  // print output may run without a screen
     set_draw_colour(c_.screen, c_.settings.work_fg);
     set_line_style(*c_.screen.platform, kSolidLn, 0xFFFF, kNormWidth);

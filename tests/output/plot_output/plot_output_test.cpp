@@ -160,7 +160,7 @@ TEST_F(PlotOutputTest, CountsObjectsAndShowsTheProgress) {
   output.objects_total = 4;
   std::vector<int> shown;
   plot.progress = [&](int percent) { shown.push_back(percent); };
-  for (int i = 0; i < 4; ++i) plot.object_started();
+  for (int i = 0; i < 4; ++i) plot.object_started(*root->object);
   EXPECT_EQ(shown, (std::vector<int>{25, 50, 75, 100}));
 
   last->object->kind = static_cast<ObjectKind>(13);

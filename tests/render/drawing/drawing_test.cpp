@@ -29,7 +29,7 @@ class RecordingLineOutput : public LineOutput {
     thick.push_back({x1, y1, x2, y2, outline});
   }
   LineSink& text_strokes() override { return strokes; }
-  void object_started() override { ++objects; }
+  void object_started(const StructObject&) override { ++objects; }
 
   std::vector<Line> thin, thick;
   RecordingLineSink strokes;

@@ -1,0 +1,72 @@
+#pragma once
+// The cairo side of the plot output: the print image's lines as vector
+// strokes on PDF pages, in one SVG picture or in an anti-aliased PNG. The
+// canvas works in the device's dots, top left on the page, y downwards;
+// each line covers the dots the raster types would set for it. Nothing of
+// cairo shows outside this folder.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+enum class VectorFormat : std::uint8_t { kPdf, kSvg, kPng };
+
+// The plot output's error when cairo refuses a surface or fails to draw.
+inline constexpr ErrorCode kVectorOutputFailed = 1185;
+
+// The thinnest line of the vector output: one dot at 300 dpi.
+inline constexpr double kThinnestLineInch = 1.0 / 300.0;
+
+class VectorCanvas {
+ public:
+  // `density`: the dots per inch of the coordinates; `pixels_per_inch`: the
+  // resolution of a PNG.
+  VectorCanvas(VectorFormat format, double density, double pixels_per_inch = 300.0);
+  ~VectorCanvas();
+  VectorCanvas(const VectorCanvas&) = delete;
+  VectorCanvas& operator=(const VectorCanvas&) = delete;
+
+  VectorFormat format() const { return format_; }
+
+  // Starts a page (the picture of an SVG or a PNG, which have only one) of
+  // width x height dots.
+  ErrorCode begin_page(double width, double height);
+  // Ends the page; a PDF gets its next page on the next begin_page.
+  void end_page();
+  bool page_open() const { return page_open_; }
+
+  // Lines after this go to (x + left, y + top) and show only inside the
+  // clip rectangle (of the lines' own coordinates); no clip when w or h <= 0.
+  void place(double left, double top, double clip_width = 0, double clip_height = 0);
+
+  // A line of the print image from dot (x1, y1) to dot (x2, y2), `pen` dots
+  // across as the raster pen, at least the thinnest line.
+  void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen);
+
+  // Symbols nest: the SVG holds each as a group titled with its text (CP437).
+  void begin_symbol(std::string_view title);
+  void end_symbol();
+
+  // Ends the document; `bytes` receives the file. 1185 when cairo failed.
+  ErrorCode finish(std::string& bytes);
+
+ private:
+  struct Cairo;
+  void stroke_pending();
+
+  VectorFormat format_;
+  double density_;
+  double pixels_per_inch_;
+  bool page_open_ = false;
+  int pending_pen_ = 0;   // the pen of the lines on the current path; 0: none
+  std::unique_ptr<Cairo> cairo_;
+};
+
+// The format an output file's extension names (any case); false when none.
+bool vector_format_of(std::string_view file_name, VectorFormat& format);
+
+}  // namespace tavo
