@@ -13,6 +13,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/file_names.h"
 #include "cli/structogram_file_names.h"
 #include "output/port_channel.h"
 #include "output/print_job/print_job.h"
@@ -120,7 +121,7 @@ const char* extension_of(VectorFormat format) {
 
 ErrorCode write_output(const std::string& file_name, const std::string& bytes) {
   PrintChannel channel;
-  if (const ErrorCode code = begin_redirected_output(channel, file_name); code != kOk) return code;
+  if (const ErrorCode code = begin_redirected_output(channel, cli_file_name(file_name)); code != kOk) return code;
   const ErrorCode written = send(channel, bytes);
   end_redirected_output(channel);
   return written;
@@ -148,7 +149,7 @@ int run_export(const Invocation& invocation) {
     return kExitError;
   }
   load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, options.in) != kOk) return kExitError;
+  if (load_program_file(state, cli_file_name(options.in)) != kOk) return kExitError;
   // The print draws with the vector font; without one it takes SANS.CHR.
   if (!state.font.loaded && read_font_file(state.font, state.directories.fonts_dir + "SANS.CHR") != kOk) {
     report_error(kFontCannotOpen);
@@ -183,7 +184,7 @@ int run_export(const Invocation& invocation) {
     error = export_file(job, roots, options, options.out);
   } else {
     const std::string directory = directory_of(options.out);
-    make_dir(directory.substr(0, directory.size() - 1));  // an existing one is used as it is
+    make_dir(cli_file_name(directory.substr(0, directory.size() - 1)));  // an existing one is used as it is
     StructogramFileNames names;
     for (TreeNode* root : roots) {
       const SymbolName* name = root->object ? root->object->name() : nullptr;
@@ -202,7 +203,7 @@ int run_export(const Invocation& invocation) {
 const Registration registration{"export",
                                 "IN.SMD OUT.pdf|OUT.svg|OUT.png [--structogram NAME | --all] [--scale S] [--dpi N] "
                                 "[--line-width F]",
-                                run_export};
+                                run_export, "the print image as PDF, SVG or PNG"};
 
 }  // namespace
 

@@ -144,12 +144,13 @@ void draw_raster_line(PrintField& field, const PlotState& plot, std::int32_t x1,
 
 void draw_line(PrinterState& p, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                std::uint8_t mode, std::int32_t y_origin) {
-  if (p.plot.pen_width == 0) return;
   const std::uint8_t type = p.definition.printer_type;
+  // The vector output's thinnest line is one dot: a pen of 0 draws it too.
   if (type == kTypePdf) {
     if (p.canvas != nullptr) p.canvas->line(x1, y1, x2, y2, p.plot.pen_width);
     return;
   }
+  if (p.plot.pen_width == 0) return;
   if (is_plotting(type)) {
     if (p.plot.plot_error != kOk) return;
     if (type == kTypePlotter) {
