@@ -1,4 +1,5 @@
 #pragma once
+#include "model/nesting.h"
 #include "platform/error_code.h"
 
 namespace tavo {
@@ -12,14 +13,14 @@ inline constexpr ErrorCode kErrSmdEndInBlock = 1271;
 inline constexpr ErrorCode kErrSmdUnknownStatement = 1272;  // reported as 1285
 inline constexpr ErrorCode kErrSmdBeginMissing = 1273;      // reported as 1285
 inline constexpr ErrorCode kErrSmdUnexpectedLine = 1274;    // reported as 1285
-// Deeper nesting than the reader accepts (kMaxSmdNesting).
+// Deeper nesting than the reader accepts (kMaxSmdNesting): the structogram
+// is passed over.
 inline constexpr ErrorCode kErrSmdTooDeep = 1278;
 inline constexpr ErrorCode kErrSmdAttributeMissing = 1279;
 inline constexpr ErrorCode kErrSmdDamaged = 1285;
 
-// Nesting levels the reader accepts: far beyond any real structogram, and
-// shallow enough for every recursive walk of the program.
-inline constexpr int kMaxSmdNesting = 255;
+// Nesting levels the reader accepts: the editor's own limit.
+inline constexpr int kMaxSmdNesting = kMaxNesting;
 
 // The code a reading error is reported with.
 constexpr ErrorCode reported_read_error(ErrorCode code) {

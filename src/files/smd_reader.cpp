@@ -77,16 +77,41 @@ ErrorCode read_real(SmdLineReader& reader, double* target) {
 
 const SymbolDefaults& defaults_of(const SmdContext& context) { return context.settings.symbol_defaults; }
 
+// The kind a statement line starts by its first two characters.
+bool statement_kind(std::string_view pair, ObjectKind& kind) {
+  static constexpr struct {
+    std::string_view pair;
+    ObjectKind kind;
+  } kPairs[] = {
+      {"UN", ObjectKind::Undefined},         {"AN", ObjectKind::Statement},
+      {"PR", ObjectKind::ProcedureCall},     {"EX", ObjectKind::Exit},
+      {"WH", ObjectKind::PreTestLoop},       {"RE", ObjectKind::PostTestLoop},
+      {"FO", ObjectKind::CountedLoop},       {"IF", ObjectKind::SimpleAlternative},
+      {"CA", ObjectKind::MultipleAlternative}, {"PA", ObjectKind::Parallel},
+      {"XI", ObjectKind::IfBranchLabel},     {"XC", ObjectKind::CaseBranchLabel},
+  };
+  for (const auto& p : kPairs) {
+    if (p.pair == pair) {
+      kind = p.kind;
+      return true;
+    }
+  }
+  return false;
+}
+
 class StatementReader {
  public:
   StatementReader(SmdLineReader& reader, SmdContext& context) : reader_(reader), context_(context) {}
 
+  // kErrSmdTooDeep: the sequence went past the nesting limit and has been
+  // passed over to its end like a good one.
   ErrorCode sequence(TreeNode*& cursor, int depth) {
-    if (depth > kMaxSmdNesting) return kErrSmdTooDeep;
+    if (depth > kMaxSmdNesting) return pass_over_sequence();
     if (cursor == nullptr) return kErrSmdNilCursor;
     for (;;) {
       bool ended = false;
       ErrorCode code = statement(cursor, ended, depth);
+      if (code == kErrSmdTooDeep) return pass_over_sequence();
       if (code != kOk) return code;
       if (ended) return kOk;
     }
@@ -111,17 +136,8 @@ class StatementReader {
       return code;
     }
     ObjectKind kind;
-    if (pair == "UN") kind = ObjectKind::Undefined;
-    else if (pair == "AN") kind = ObjectKind::Statement;
-    else if (pair == "PR") kind = ObjectKind::ProcedureCall;
-    else if (pair == "EX") kind = ObjectKind::Exit;
-    else if (pair == "WH") kind = ObjectKind::PreTestLoop;
-    else if (pair == "RE") kind = ObjectKind::PostTestLoop;
-    else if (pair == "FO") kind = ObjectKind::CountedLoop;
-    else if (pair == "IF") kind = ObjectKind::SimpleAlternative;
-    else if (pair == "CA") kind = ObjectKind::MultipleAlternative;
-    else if (pair == "PA") kind = ObjectKind::Parallel;
-    else return kErrSmdUnknownStatement;
+    if (!statement_kind(pair, kind)) return kErrSmdUnknownStatement;
+    const long symbol_line = reader_.line_count();
 
     // A column whose label line is missing: the statement still takes the
     // placeholder's place below the label, so no stray Undefined is left.
@@ -155,12 +171,13 @@ class StatementReader {
         TreeNode* yes = symbol->first_column;
         TreeNode* no = yes != nullptr ? yes->next_column : nullptr;
         code = sequence(yes, depth + 1);
+        if (code == kErrSmdTooDeep) return pass_over_sequence();
         if (code != kOk) return code;
         return sequence(no, depth + 1);
       }
       case ObjectKind::MultipleAlternative:
       case ObjectKind::Parallel:
-        return columns(symbol, depth);
+        return columns(symbol, depth, symbol_line);
       default:
         return kOk;
     }
@@ -168,17 +185,30 @@ class StatementReader {
 
   // The BEGIN ... END columns of a CASE or PARALLEL. The three columns the
   // symbol was made with give way to the file's columns; without any BEGIN
-  // the symbol keeps one empty column and the user is told.
-  ErrorCode columns(TreeNode* symbol, int depth) {
+  // the symbol keeps one empty column and the user is told. Columns beyond
+  // the table's room are passed over (told once per file), and so are those
+  // after a column that went too deep.
+  ErrorCode columns(TreeNode* symbol, int depth, long symbol_line) {
     const SymbolDefaults& d = defaults_of(context_);
     TreeNode* last_head = symbol->first_column;
     while (last_head != nullptr && last_head->next_column != nullptr) last_head = last_head->next_column;
     int read = 0;
+    bool too_deep = false;
     for (;;) {
       reader_.keyword_line(line_);
       if (line_ != smd::kBegin) break;
+      if (too_deep) {
+        if (ErrorCode code = pass_over_sequence(); code != kErrSmdTooDeep) return code;
+        continue;
+      }
       TreeNode* head = nullptr;
       ErrorCode code = add_column_after(d, last_head, ObjectKind::Undefined, head);
+      if (code == kErrTooManyColumns) {
+        if (!told_too_many_columns_) show_too_many_columns(symbol->kind(), symbol_line);
+        told_too_many_columns_ = true;
+        if (code = pass_over_sequence(); code != kErrSmdTooDeep) return code;
+        continue;
+      }
       if (code != kOk) return code;
       if (read == 0) {
         for (int i = 0; i < 3 && symbol->first_column != head; ++i) delete_sequence(d, symbol->first_column, true);
@@ -186,6 +216,10 @@ class StatementReader {
       ++read;
       TreeNode* cursor = head;
       code = sequence(cursor, depth + 1);
+      if (code == kErrSmdTooDeep) {
+        too_deep = true;
+        continue;
+      }
       if (code != kOk) return code;
       // The first statement may have taken the placeholder head's place.
       last_head = symbol->first_column;
@@ -201,14 +235,67 @@ class StatementReader {
       text += "|erhält eine leere Spalte."_cp437;
       message_box(5, text, 1, "    OK");
     }
-    return kOk;
+    return too_deep ? kErrSmdTooDeep : kOk;
+  }
+
+  void show_too_many_columns(ObjectKind kind, long line) {
+    std::string text = "Fehler beim Laden:|";
+    text += kind == ObjectKind::Parallel ? smd::kParallel : smd::kCase;
+    text += " in Zeile " + std::to_string(line) + " hat|mehr als 64 Spalten; nur die|ersten 64 werden geladen.";
+    message_box(5, text, 1, "    OK");
+  }
+
+  // Passes over the rest of a sequence up to and with its END or ELSE,
+  // building nothing and without recursion, so that any depth is safe.
+  // kErrSmdTooDeep when done (the caller's sequence counts as passed over),
+  // else the file's own error.
+  ErrorCode pass_over_sequence() {
+    int open = 0;  // constructs and CASE columns begun inside the sequence
+    for (;;) {
+      const bool more = reader_.keyword_line(line_);
+      const std::string_view pair = std::string_view(line_).substr(0, 2);
+      if (!more) return kErrSmdTooDeep;
+      if (pair == "EN" || pair == "EL") {
+        if (open == 0) return kErrSmdTooDeep;
+        if (pair == "EN") --open;
+        continue;
+      }
+      if (line_ == smd::kBegin) {
+        ++open;
+        continue;
+      }
+      ObjectKind kind;
+      if (!statement_kind(pair, kind)) return kErrSmdUnknownStatement;
+      if (ErrorCode code = pass_over_attribute_block(); code != kOk) return code;
+      if (opens_level(kind)) ++open;
+    }
+  }
+
+  // An attribute block read into a scratch symbol and dropped.
+  ErrorCode pass_over_attribute_block() {
+    if (!scratch_) {
+      TreeNode* made = nullptr;
+      if (ErrorCode code = create_object(defaults_of(context_), ObjectKind::Statement, made); code != kOk) return code;
+      scratch_.reset(made);
+    }
+    return read_attribute_block(reader_, scratch_.get());
   }
 
   SmdLineReader& reader_;
   SmdContext& context_;
   std::string line_;
   const TreeNode* read_placeholder_ = nullptr;  // the last UNDEFINED of the file
+  bool told_too_many_columns_ = false;
+  OwnedTree scratch_;
 };
+
+// A structogram passed over for its depth, told with the line it begins at.
+void show_too_deep(std::string_view name, long line) {
+  std::string text = "Fehler beim Laden:|Das Struktogramm in Zeile " + std::to_string(line) + "|";
+  text += name;
+  text += "|ist tiefer als " + std::to_string(kMaxSmdNesting) + " Ebenen ver-|schachtelt und wird übergangen."_cp437;
+  message_box(5, text, 1, "    OK");
+}
 
 }  // namespace
 
@@ -384,6 +471,7 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
   StatementReader statements(reader, context);
   while (code == kOk) {
     top_line = line;
+    const long top_line_number = reader.line_count();
     if (line.starts_with("PR")) {
       TreeNode* root = nullptr;
       code = append_structogram(d, context.program, after_first_blank(line), root);
@@ -395,6 +483,14 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
       if (code == kOk) {
         TreeNode* cursor = root->first_column;
         code = statements.sequence(cursor, 1);
+      }
+      if (code == kErrSmdTooDeep) {
+        // The structogram was read to its end: it goes, the next one follows.
+        show_too_deep(root->object->name()->view(), top_line_number);
+        delete_structogram(d, context.program, root);
+        if (context.program.active == root) context.program.active = nullptr;
+        root = nullptr;
+        code = kOk;
       }
       if (root != nullptr) {
         context.program.active = root;

@@ -79,16 +79,33 @@ TEST_F(SmdTest, ANilCursorIsToldWithItsLine) {
   EXPECT_EQ(dialogs.boxes.back(), "5:Fehler beim Laden:|Zeiger ist NIL|in Zeile 3");
 }
 
-TEST_F(SmdTest, TooDeepNestingIsRefused) {
-  auto nested = [](int depth) {
-    std::string text = kHead;
-    for (int i = 0; i < depth; ++i) text += "WHILE\nATTRIBUTE\nATTR_END\n";
+TEST_F(SmdTest, TooDeepNestingPassesOverThatStructogramOnly) {
+  auto nested = [](const std::string& name, int depth) {
+    std::string text = "PROCEDURE " + name + "\nATTRIBUTE\nATTR_END\nBEGIN\n";
+    for (int i = 0; i < depth; ++i) text += "WHILE\nATTRIBUTE\nTEXT\nEND\nTEXTEND\nATTR_END\n";
     for (int i = 0; i < depth; ++i) text += "END\n";
-    return dos_text(text + "END\n");
+    return text + "END\n\n";
   };
-  EXPECT_EQ(load(nested(kMaxSmdNesting - 1)), kOk);
-  EXPECT_EQ(load(nested(kMaxSmdNesting + 5)), kErrSmdTooDeep);
-  EXPECT_EQ(structogram_count(program), 1);
+  EXPECT_EQ(load(dos_text(nested("A", kMaxSmdNesting - 1))), kOk);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  // A text line END inside a block passed over is text, not structure.
+  EXPECT_EQ(load(dos_text(nested("A", 1) + nested("B", kMaxSmdNesting + 5) + nested("C", 2))), kOk);
+  EXPECT_TRUE(dialogs.errors.empty());
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].substr(0, 52), "5:Fehler beim Laden:|Das Struktogramm in Zeile 14|B|");
+  ASSERT_EQ(structogram_count(program), 2);
+  EXPECT_EQ(program.first->object->name()->view(), "A");
+  EXPECT_EQ(program.first->next->object->name()->view(), "C");
+  EXPECT_EQ(program.active, program.first->next);
+  // A damaged line inside the part passed over is still the file's fault.
+  EXPECT_EQ(load(dos_text(nested("A", 1) + "PROCEDURE B\nATTRIBUTE\nATTR_END\nBEGIN\n" +
+                          [] {
+                            std::string deep;
+                            for (int i = 0; i < kMaxSmdNesting + 1; ++i) deep += "FOR\nATTRIBUTE\nATTR_END\n";
+                            return deep;
+                          }() +
+                          "KAPUTT\n")),
+            kErrSmdDamaged);
 }
 
 TEST_F(SmdTest, AMissingFileIsToldAndNothingChanges) {

@@ -163,7 +163,7 @@ TEST_F(SmdTest, ACaseWithoutColumnsGetsOneEmptyColumnAndTheRestLoads) {
   EXPECT_NE(dialogs.boxes[0].find("PARALLEL ohne BEGIN"), std::string::npos);
 }
 
-TEST_F(SmdTest, SixtyFourColumnsLoadAndASixtyFifthIsRefused) {
+TEST_F(SmdTest, SixtyFourColumnsLoadAndASixtyFifthIsPassedOver) {
   auto file_with = [](int columns) {
     std::string text = "PROCEDURE A\nATTRIBUTE\nATTR_END\nBEGIN\nCASE\nATTRIBUTE\nATTR_END\n";
     for (int i = 0; i < columns; ++i) text += "BEGIN\nXCASE\nATTRIBUTE\nATTR_END\nEND\n";
@@ -171,9 +171,12 @@ TEST_F(SmdTest, SixtyFourColumnsLoadAndASixtyFifthIsRefused) {
   };
   ASSERT_EQ(load(file_with(64)), kOk);
   EXPECT_EQ(column_count(program.first->first_column), 64);
-  EXPECT_EQ(load(file_with(65)), kErrTooManyColumns);
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(load(file_with(65)), kOk);
   EXPECT_EQ(column_count(program.first->first_column), 64);
-  EXPECT_EQ(dialogs.errors.back(), kErrTooManyColumns);
+  EXPECT_TRUE(dialogs.errors.empty());
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0], "5:Fehler beim Laden:|CASE in Zeile 5 hat|mehr als 64 Spalten; nur die|ersten 64 werden geladen.");
 }
 
 TEST_F(SmdTest, WriteActiveLoadsAsNewWithoutProgramName) {

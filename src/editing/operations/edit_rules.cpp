@@ -1,6 +1,7 @@
 #include "editing/operations/edit_rules.h"
 
 #include "model/model_errors.h"
+#include "model/nesting.h"
 #include "model/tree_3d.h"
 
 namespace tavo {
@@ -40,6 +41,10 @@ EditOutcome insert_symbol(const SymbolDefaults& defaults, TreeNode* target, Obje
   }
   if (target->kind() == ObjectKind::Root) {
     out.refusal = Refusal::kRootTarget;
+    return out;
+  }
+  if (opens_level(kind) && !fits_nesting(target, 1)) {
+    out.refusal = Refusal::kTooDeep;
     return out;
   }
   TreeNode* made = nullptr;
@@ -151,6 +156,10 @@ EditOutcome paste_sequence(const SymbolDefaults& defaults, OwnedTree& clipboard,
   }
   if (button == DragButton::kMiddle && !column_room(owner)) {
     out.error = kErrTooManyColumns;
+    return out;
+  }
+  if (!fits_nesting(target, chain_levels_below(clipboard.get()))) {
+    out.refusal = Refusal::kTooDeep;
     return out;
   }
   // The copy that stays in the clipboard is made first.

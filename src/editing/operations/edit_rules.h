@@ -16,6 +16,7 @@ enum class Refusal {
   kNoObject,        // "Diese Operation wird leider" (unsupported)
   kRootTarget,      // "Einfügen auf das Wurzelobjekt" (unsupported)
   kNotAColumnOwner, // the operator error: a list only goes into CASE and PARALLEL
+  kTooDeep,         // the result would nest deeper than kMaxNesting
 };
 
 struct EditOutcome {

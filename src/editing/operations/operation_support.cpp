@@ -66,6 +66,10 @@ void show_refusal(EditorApp& app, Refusal refusal) {
                           "PARALLEL-Konstrukt einfügbar."_cp437);
       no_redraw(app);
       return;
+    case Refusal::kTooDeep:
+      show_hint_box("||Mehr als 255 Verschachtelungs-|ebenen sind nicht möglich!"_cp437);
+      no_redraw(app);
+      return;
   }
 }
 
