@@ -112,7 +112,7 @@ SettingsDialogEntries settings_dialog_entries() {
     hooks.hit_test = [&app](int hx, int hy) { return hit_for_attributes(app, hx, hy); };
     hooks.changed = [&app](StructObject&, bool) {
       lay_out_active(app);
-      app.program.modified = true;
+      mark_modified(app.program);
     };
     edit_text_attributes(context, hooks, x, y);
   };

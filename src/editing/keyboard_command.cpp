@@ -43,7 +43,9 @@ void keyboard_command(EditorApp& app, int code) {
     case kCommandCtrlY: redo_command(app); break;
     case kCommandF4:
       // The vector font on screen is the print image; without it the 8x8 set.
+      // The print image is one of the settings the file keeps.
       app.settings.print_image_off = !app.settings.print_image_off;
+      mark_modified(app.program);
       lay_out_all(app);
       break;
     case kCommandF9: page_preview(app); break;

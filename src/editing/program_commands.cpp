@@ -114,7 +114,7 @@ void edit_program_name(EditorApp& app) {
   }
   if (result.aborted) return;
   app.program.program_name.assign(result.text);
-  app.program.modified = true;
+  mark_modified(app.program);
   draw_program_name(app);
 }
 

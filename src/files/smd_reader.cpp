@@ -4,6 +4,7 @@
 
 #include "files/smd_errors.h"
 #include "files/smd_keywords.h"
+#include "files/newcomer_name.h"
 #include "files/smd_open.h"
 #include "model/model_errors.h"
 #include "model/strings.h"
@@ -492,6 +493,7 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
         root = nullptr;
         code = kOk;
       }
+      if (root != nullptr && !as_new) rename_clashing_newcomer(context.program, root);
       if (root != nullptr) {
         context.program.active = root;
         if (context.layout) context.layout(root);
@@ -541,7 +543,7 @@ ErrorCode load_as_new(SmdContext& context, const std::string& file_name) {
 
 ErrorCode load_in_addition(SmdContext& context, const std::string& file_name) {
   ErrorCode code = read_program(context, file_name, false);
-  context.program.modified = true;
+  mark_modified(context.program);
   return code;
 }
 

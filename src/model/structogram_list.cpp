@@ -44,6 +44,24 @@ TreeNode* find_structogram(const StructogramList& list, std::string_view name) {
   return nullptr;
 }
 
+bool name_taken(const StructogramList& list, std::string_view name, const TreeNode* except) {
+  for (const TreeNode* r = list.first; r != nullptr; r = r->next) {
+    const RootPart* root = r->object ? r->object->root() : nullptr;
+    if (r != except && root != nullptr && root->name.view() == name) return true;
+  }
+  return false;
+}
+
+std::string unique_structogram_name(const StructogramList& list, std::string_view name, const TreeNode* except) {
+  std::string candidate(name.substr(0, kMaxNameLength));
+  for (int n = 2; name_taken(list, candidate, except); ++n) {
+    const std::string suffix = "_" + std::to_string(n);
+    candidate.assign(name.substr(0, kMaxNameLength - suffix.size()));
+    candidate += suffix;
+  }
+  return candidate;
+}
+
 ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& list, TreeNode* root) {
   if (root == nullptr) return kErrDeleteNilNode;
   if (root->previous == nullptr && root->next == nullptr) {

@@ -2,6 +2,7 @@
 // All structograms of one program: a chain of Root nodes joined by their
 // sequence links, without owner. The first is the main structogram and
 // always exists; the active one is shown and edited.
+#include <string>
 #include <string_view>
 
 #include "model/change_mark.h"
@@ -19,9 +20,14 @@ struct StructogramList {
   TreeNode* first = nullptr;
   TreeNode* active = nullptr;
   SymbolName program_name;
-  // Set by every change; only a successful save of the whole program clears it.
+  // Set by every change (through mark_modified); only a successful save of
+  // the whole program clears it.
   ChangeMark modified;
 };
+
+// The one place a change of the program is noted: its structograms, their
+// order and names, the program name, and the settings its file keeps.
+inline void mark_modified(StructogramList& list) { list.modified = true; }
 
 // Starts the list afresh with one empty structogram (which becomes active).
 ErrorCode init_structogram_list(const SymbolDefaults& defaults, StructogramList& list);
@@ -30,6 +36,14 @@ ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& li
                              TreeNode*& made);
 // The first structogram whose name equals `name` exactly, or nullptr.
 TreeNode* find_structogram(const StructogramList& list, std::string_view name);
+// Whether a structogram other than `except` is named `name` (byte for byte,
+// as structograms are found).
+bool name_taken(const StructogramList& list, std::string_view name, const TreeNode* except = nullptr);
+// A name that no structogram but `except` has: `name` (cut to 32 characters)
+// when it is free, else that name with "_2", "_3" ..., cut so that the whole
+// keeps to 32 characters.
+std::string unique_structogram_name(const StructogramList& list, std::string_view name,
+                                    const TreeNode* except = nullptr);
 // Removes `root`; the next one becomes the main structogram when `root` was
 // the first. The only structogram is set up again as an empty one instead.
 ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& list, TreeNode* root);

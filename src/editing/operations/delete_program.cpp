@@ -24,7 +24,7 @@ void delete_whole_program(EditorApp& app) {
   app.editor.scroll_x = 0;
   app.editor.scroll_y = 0;
   if (e != kOk) report_error(e);
-  else p.modified = true;
+  else mark_modified(p);
   lay_out_active(app);
   app.editor.redraw_all = true;
   p.program_name.assign("OHNE_NAME");

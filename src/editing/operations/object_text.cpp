@@ -33,6 +33,9 @@ void ask_object_name(EditorApp& app, TreeNode* node, int y) {
     return;
   }
   if (result.aborted) return;
+  if (node->kind() == ObjectKind::Root && !structogram_name_free(app.program, SymbolName(result.text).view(), node)) {
+    return;
+  }
   name->assign(result.text);
   if (node->kind() == ObjectKind::Root) app.editor.active_name = name->str();
 }

@@ -41,7 +41,7 @@ void no_redraw(EditorApp& app) { app.editor.redraw_work_area = false; }
 
 void after_change(EditorApp& app) {
   lay_out_active(app);
-  app.program.modified = true;
+  mark_modified(app.program);
 }
 
 void report_if(ErrorCode e) {
@@ -71,6 +71,12 @@ void show_refusal(EditorApp& app, Refusal refusal) {
       no_redraw(app);
       return;
   }
+}
+
+bool structogram_name_free(const StructogramList& program, std::string_view name, const TreeNode* except) {
+  if (!name_taken(program, name, except)) return true;
+  show_error_box("|Ein Struktogramm dieses|Namens existiert schon!|Jeder Name kann nur einmal|vergeben werden.");
+  return false;
 }
 
 int message_box_at(EditorApp& app, int x, int y, int kind, std::string_view text, int default_button,

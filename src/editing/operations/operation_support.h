@@ -30,6 +30,10 @@ void after_change(EditorApp& app);
 // Reports a tree or layout error code (nothing for 0).
 void report_if(ErrorCode e);
 
+// Whether no structogram but `except` is named `name`; a name that is taken
+// is refused with a box, since the second structogram could never be found.
+bool structogram_name_free(const StructogramList& program, std::string_view name, const TreeNode* except);
+
 // The hints of a refused operation.
 void show_refusal(EditorApp& app, Refusal refusal);
 // unsupported_hint("Diese Operation wird leider").

@@ -86,7 +86,7 @@ ErrorCode create_called(EditorApp& app, TreeNode* call, const std::string& name)
   *made->object->params() = std::move(params);
   show_from_top_left(app, made);
   lay_out_active(app);
-  app.program.modified = true;
+  mark_modified(app.program);
   return kOk;
 }
 
@@ -100,7 +100,7 @@ void bind_call(EditorApp& app, TreeNode* call, const TreeNode* chosen) {
   call->object->name()->assign(root_name(chosen));
   call->object->text = std::move(text);
   *call->object->params() = std::move(params);
-  app.program.modified = true;
+  mark_modified(app.program);
 }
 
 }  // namespace
@@ -144,8 +144,9 @@ void open_procedure(EditorApp& app, EditingState& state, const StackWindowServic
         e.call_depth -= 1;
       }
     } else if (answer == 2) {
-      open_stack_window(app, state, services);
-      const TreeNode* chosen = find_structogram(app.program, e.active_name);
+      // Closed without a choice, the call stays as it was.
+      const bool chose = open_stack_window(app, state, services);
+      const TreeNode* chosen = chose ? find_structogram(app.program, e.active_name) : nullptr;
       if (chosen != nullptr && still_in_program(app.program, call)) bind_call(app, call, chosen);
       return_from_procedure(app, state);
     } else {

@@ -3,6 +3,7 @@
 #include "editing/hierarchy/call_hierarchy.h"
 #include "editing/load_command.h"
 #include "editing/operations/editing_operations.h"
+#include "editing/operations/operation_support.h"
 #include "editing/screen_regions.h"
 #include "editing/screen_update.h"
 #include "editing/stack_window/stack_icons.h"
@@ -72,6 +73,7 @@ void new_structogram(StackWindow& w) {
     return;
   }
   if (result.aborted || result.text.empty()) return;
+  if (!structogram_name_free(app.program, SymbolName(result.text).view(), nullptr)) return;
   TreeNode* made = nullptr;
   const ErrorCode e = append_structogram(app.settings.symbol_defaults, app.program, result.text, made);
   if (e != kOk || made == nullptr) {
@@ -80,7 +82,8 @@ void new_structogram(StackWindow& w) {
   }
   make_active(app, made);
   lay_out_active(app);
-  app.program.modified = true;
+  mark_modified(app.program);
+  w.view.chosen = true;
   w.view.list_dirty = true;
 }
 
@@ -127,7 +130,7 @@ void delete_selected(StackWindow& w) {
     const bool was_active = r == app.program.active;
     const ErrorCode e = delete_structogram(app.settings.symbol_defaults, app.program, r);
     if (e != kOk) report_error(e);
-    app.program.modified = true;
+    mark_modified(app.program);
     if (was_active) make_active(app, app.program.active);
   }
   follow_active(app);
@@ -229,7 +232,7 @@ void stack_command(StackWindow& w, int code, int kind) {
         if (message_box(1, text, 1, kYesNo) == 1) {
           sort_structograms(app.program, any_selected, w.view.descending);
           follow_active(app);
-          app.program.modified = true;
+          mark_modified(app.program);
           w.view.list_dirty = true;
         }
       }

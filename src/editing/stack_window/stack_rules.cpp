@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "model/tree_3d.h"
 #include "platform/cp437.h"
@@ -91,6 +92,8 @@ MoveRefusal move_selected(StructogramList& program, StackView& view, int t) {
     }
   }
   if (count > 1 && target != nullptr) {
+    std::vector<const TreeNode*> order;
+    for (const TreeNode* r = program.first; r != nullptr; r = r->next) order.push_back(r);
     TreeNode* r = program.first;
     while (r != nullptr) {
       TreeNode* next = r->next;
@@ -107,6 +110,13 @@ MoveRefusal move_selected(StructogramList& program, StackView& view, int t) {
         }
       }
       r = next;
+    }
+    std::size_t i = 0;
+    for (const TreeNode* n = program.first; n != nullptr && i < order.size(); n = n->next, ++i) {
+      if (n != order[i]) {
+        mark_modified(program);
+        break;
+      }
     }
   }
   clear_selection(program);

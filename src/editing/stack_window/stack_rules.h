@@ -14,6 +14,7 @@ struct StackView {
   int anchor = -1;           // the last plain or Shift click; -1 none
   bool descending = false;   // the sort direction
   bool close_requested = false;
+  bool chosen = false;       // a structogram was chosen (double click) or made here
   bool list_dirty = false;   // redraw the list before the next wait
 };
 
@@ -32,7 +33,7 @@ enum class MoveRefusal { kNone, kLastSelected, kFirstSelected, kBetweenSelected 
 std::string_view move_refusal_text(MoveRefusal refusal);
 // Moves the selected structograms to the release index `t` (beyond the last
 // entry: after the last). Nothing moves when refused. Afterwards nothing is
-// selected and the anchor is gone.
+// selected and the anchor is gone; a new order marks the program modified.
 MoveRefusal move_selected(StructogramList& program, StackView& view, int t);
 
 // Exchange sort by name (byte-wise, a prefix first) until a pass exchanges

@@ -257,6 +257,7 @@ void select_in_list(StackWindow& w, int kind) {
     app.editor.scroll_x = 0;
     app.editor.scroll_y = 0;
     w.view.close_requested = true;
+    w.view.chosen = true;
     return;
   }
   if (kind == kHoldLeft && !shift && !ctrl) {
@@ -267,7 +268,7 @@ void select_in_list(StackWindow& w, int kind) {
   w.view.list_dirty = true;
 }
 
-void open_stack_window(EditorApp& app, EditingState& state, const StackWindowServices& services) {
+bool open_stack_window(EditorApp& app, EditingState& state, const StackWindowServices& services) {
   StackWindow w{app, state, services, {}, app.fields};
   const ScreenMetrics& m = app.metrics;
   w.view.lines_per_column = std::max(1, (m.work_h - kListTop) / kRowHeight);
@@ -326,6 +327,7 @@ void open_stack_window(EditorApp& app, EditingState& state, const StackWindowSer
   restore_main_icons(w);
   if (app.program.active == nullptr) app.program.active = app.program.first;
   app.editor.redraw_all = true;
+  return w.view.chosen;
 }
 
 }  // namespace tavo

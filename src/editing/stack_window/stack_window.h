@@ -23,7 +23,9 @@ struct StackWindowServices {
 };
 
 // Runs the window until it closes; the main loop then redraws the work area.
-void open_stack_window(EditorApp& app, EditingState& state, const StackWindowServices& services);
+// True when the user chose the active structogram in it (a double click on a
+// name, or a new structogram), false when it was only closed.
+bool open_stack_window(EditorApp& app, EditingState& state, const StackWindowServices& services);
 
 // What the event loop works with while the window is open.
 struct StackWindow {

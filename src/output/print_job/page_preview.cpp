@@ -237,7 +237,7 @@ void Preview::run() {
       } else {
         part->turned = !part->turned;
       }
-      p_.program.modified = true;
+      mark_modified(p_.program);
       changed = true;
     } else if ((event.code == 3 || event.code == kKeyPageUp) && root->previous != nullptr) {
       if (p_.make_active) p_.make_active(root->previous); else p_.program.active = root->previous;

@@ -72,7 +72,9 @@ TEST_F(NestingRules, InsertionsPastTheLimitAreRefusedWithEveryButton) {
     const EditOutcome out = insert_symbol(d, at_limit, c.kind, c.button);
     EXPECT_EQ(out.changed, c.taken);
     EXPECT_EQ(out.refusal, c.taken ? Refusal::kNone : Refusal::kTooDeep);
-    if (!c.taken) EXPECT_EQ(test::count_nodes(program.first), nodes);
+    if (!c.taken) {
+      EXPECT_EQ(test::count_nodes(program.first), nodes);
+    }
     EXPECT_EQ(levels_below(program.first), kMaxNesting);
     EXPECT_EQ(test::check_program(program), "");
     at_limit = the_case->first_column->next;

@@ -131,5 +131,25 @@ TEST_F(Procedures, ChoosingAnExistingStructogramBindsTheCallAndReturns) {
   EXPECT_EQ(test::check_program(app->program), "");
 }
 
+TEST_F(Procedures, ClosingTheStackWindowWithoutAChoiceLeavesTheCallAsItWas) {
+  TreeNode* other = nullptr;
+  append_structogram(app->settings.symbol_defaults, app->program, "Vorhanden", other);
+  const std::string main_name = app->editor.active_name;
+  TreeNode* call = make_call("Fehlt");
+  app->program.modified = false;
+  for (const char* close : {"click right 300 200\n", "key Esc\n"}) {
+    double_click_on(call);
+    boxes.answers.push_back(2);  // "  Wählen"
+    script(close);
+    open_procedure(*app, state, services);
+    EXPECT_EQ(call->object->name()->view(), "Fehlt") << close;
+    EXPECT_EQ(join_lines(call->object->text), "rechne(a, b)");
+    EXPECT_EQ(join_lines(*call->object->params()), "a, b: INTEGER");
+    EXPECT_EQ(app->editor.active_name, main_name);
+    EXPECT_EQ(app->editor.call_depth, 1);
+    EXPECT_FALSE(app->program.modified);
+  }
+}
+
 }  // namespace
 }  // namespace tavo

@@ -106,6 +106,31 @@ TEST_F(Stack, DraggingASelectionMovesItAndTheWastebasketDeletesIt) {
   EXPECT_EQ(test::check_program(app->program), "");
 }
 
+TEST_F(Stack, ANewOrderIsAChangeAndANameTakenTwiceIsRefused) {
+  // Dropped where it stands, nothing moves and nothing changed.
+  run("drag left " + row(4) + " " + row(4) + "\n");
+  EXPECT_EQ(names(), "Haupt Delta Alpha Charlie Bravo");
+  EXPECT_FALSE(app->program.modified);
+  run("drag left " + row(4) + " " + row(1) + "\n");
+  EXPECT_EQ(names(), "Haupt Bravo Delta Alpha Charlie");
+  EXPECT_TRUE(app->program.modified);
+
+  // Names compare byte for byte: "alpha" is another name.
+  app->program.modified = false;
+  for (const char* taken : {"Alpha", "Haupt"}) {
+    boxes.boxes.clear();
+    boxes.lines = {taken};
+    run("click left " + field_point(11) + "\n");
+    ASSERT_EQ(boxes.boxes.size(), 1u) << taken;
+    EXPECT_EQ(boxes.boxes[0], "|Ein Struktogramm dieses|Namens existiert schon!|Jeder Name kann nur einmal|vergeben werden.");
+    EXPECT_EQ(names(), "Haupt Bravo Delta Alpha Charlie");
+    EXPECT_FALSE(app->program.modified);
+  }
+  boxes.lines = {"alpha"};
+  run("click left " + field_point(11) + "\n");
+  EXPECT_EQ(names(), "Haupt Bravo Delta Alpha Charlie alpha");
+}
+
 TEST_F(Stack, SortingExchangesContentsAndFixesTheOwners) {
   TreeNode* second_node = structogram_at(app->program, 1);
   sort_structograms(app->program, false, false);
