@@ -5,9 +5,10 @@
 
 namespace tavo {
 
-// When another structogram of `program` has the name of `newcomer`, the
-// newcomer is renamed NAME_2, NAME_3 ... (cut to 32 characters) and the user
-// is told in a box. True when it was renamed.
+// When a structogram before `newcomer` in `program` has its name, the
+// newcomer is renamed NAME_2, NAME_3 ... (cut to 32 characters, a name no
+// other structogram has) and the user is told in a box. Called for each
+// newcomer in list order. True when it was renamed.
 bool rename_clashing_newcomer(StructogramList& program, TreeNode* newcomer);
 
 }  // namespace tavo

@@ -493,7 +493,6 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
         root = nullptr;
         code = kOk;
       }
-      if (root != nullptr && !as_new) rename_clashing_newcomer(context.program, root);
       if (root != nullptr) {
         context.program.active = root;
         if (context.layout) context.layout(root);
@@ -542,7 +541,10 @@ ErrorCode load_as_new(SmdContext& context, const std::string& file_name) {
 }
 
 ErrorCode load_in_addition(SmdContext& context, const std::string& file_name) {
+  const TreeNode* last_before = last_structogram(context.program);
   ErrorCode code = read_program(context, file_name, false);
+  TreeNode* newcomer = last_before != nullptr ? last_before->next : context.program.first;
+  for (; newcomer != nullptr; newcomer = newcomer->next) rename_clashing_newcomer(context.program, newcomer);
   mark_modified(context.program);
   return code;
 }

@@ -49,7 +49,8 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new);
 
 // The load command's two ways without its questions: "Neu" replaces the
 // program by the file (an empty file leaves one empty structogram) and clears
-// the changed mark; "Dazu" adds the file's structograms and sets it.
+// the changed mark; "Dazu" adds the file's structograms (renaming those whose
+// names are taken, and telling so) and sets it.
 ErrorCode load_as_new(SmdContext& context, const std::string& file_name);
 ErrorCode load_in_addition(SmdContext& context, const std::string& file_name);
 

@@ -203,6 +203,40 @@ TEST_F(SmdTest, LoadingInAdditionKeepsNameAndSettings) {
   EXPECT_TRUE(program.modified);
 }
 
+TEST_F(SmdTest, LoadingInAdditionRenamesNewcomersWhoseNamesAreTaken) {
+  auto file_of = [](const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += "PROCEDURE " + n + "\nATTRIBUTE\nATTR_END\nBEGIN\nEND\n\n";
+    return dos_text(text);
+  };
+  const std::string long_name(32, 'L');
+  struct Case {
+    std::vector<std::string> present, added, expected;
+    std::size_t renamed;
+  } cases[] = {
+      // Names compare byte for byte; a file's own repetition is renamed too.
+      {{"A", "B"}, {"a", "A", "A"}, {"A", "B", "a", "A_2", "A_3"}, 2},
+      // The earlier one keeps its name; a new name avoids every other.
+      {{"X"}, {"A", "A_2", "A"}, {"X", "A", "A_2", "A_3"}, 1},
+      // Cut so that the suffix fits the 32 characters.
+      {{long_name}, {long_name}, {long_name, long_name.substr(0, 30) + "_2"}, 1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(load(file_of(c.present)), kOk);
+    dialogs.boxes.clear();
+    put("MORE.SMD", file_of(c.added));
+    ASSERT_EQ(load_in_addition(context, path("MORE.SMD")), kOk);
+    std::vector<std::string> names;
+    for (const TreeNode* r = program.first; r != nullptr; r = r->next) names.push_back(r->object->name()->str());
+    EXPECT_EQ(names, c.expected);
+    EXPECT_EQ(dialogs.boxes.size(), c.renamed);
+  }
+  // Each rename is told with both names.
+  EXPECT_EQ(dialogs.boxes, (std::vector<std::string>{"1:|Ein Struktogramm namens|" + long_name +
+                                                     "|existiert schon. Das neue hei\xe1t|" + long_name.substr(0, 30) +
+                                                     "_2"}));
+}
+
 TEST_F(SmdTest, AnEmptyFileLeavesOneEmptyStructogram) {
   ASSERT_EQ(load(example_program()), kOk);
   ASSERT_EQ(load(""), kOk);
