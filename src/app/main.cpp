@@ -4,6 +4,7 @@
 
 #include "app/dialog_wiring.h"
 #include "editing/start_up.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -49,5 +50,6 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  tavo::install_sdl_backend();
   return tavo::run_editor(parameters, tavo::settings_dialog_entries());
 }

@@ -1,8 +1,5 @@
 #include "cli/cli_state.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "config/ini_file.h"
 #include "config/settings_files.h"
 #include "files/smd_reader.h"
@@ -14,20 +11,6 @@
 
 namespace tavo::cli {
 
-namespace {
-
-// The host directory of the running program, with a trailing "/".
-std::string host_program_directory() {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "./";
-  std::string dir = exe.parent_path().string();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
-
-}  // namespace
-
 CliState::CliState()
     : context{program, settings, printer,
               [this](const std::string& name) { return load_font_file(*this, name); }, {}} {
@@ -37,8 +20,8 @@ CliState::CliState()
 CliState::~CliState() { set_dialogs(previous_dialogs_); }
 
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
-  set_error_message_dir(host_program_directory());
-  state.directories.program_dir = program_directory();
+  set_error_message_dir(program_data_host_dir());
+  state.directories.program_dir = program_data_directory();
   std::string start_dir;
   if (get_current_dir(0, start_dir) == kOk && !start_dir.empty() && start_dir.back() != '\\') start_dir += '\\';
   state.directories.start_dir = start_dir;
@@ -62,12 +45,11 @@ ErrorCode load_program_file(CliState& state, const std::string& file_name) {
 }
 
 ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
+  // The DOS path, as the editor loads it (a host path could pass the DOS limits).
   const std::string dos_path = state.directories.fonts_dir + font_file_name;
-  std::string host_path;
-  if (dos_host_path(dos_path, host_path) != kOk) host_path = dos_path;
   FontLoadHooks hooks;
   hooks.report_error = [](ErrorCode code) { report_error(code); };
-  return load_vector_font(state.font, host_path, false, state.settings.text_factor, hooks);
+  return load_vector_font(state.font, dos_path, false, state.settings.text_factor, hooks);
 }
 
 }  // namespace tavo::cli

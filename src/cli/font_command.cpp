@@ -3,12 +3,11 @@
 // prints "WIDTH LINE_HEIGHT" in pixels.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "cli/command.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_environment.h"
 #include "render/fonts/font_file.h"
 #include "render/fonts/text_measure.h"
 #include "render/fonts/text_size.h"
@@ -29,13 +28,6 @@ int usage_error(const std::string& what) {
   std::fprintf(stderr, "tavo-cli font: %s\n", what.c_str());
   std::fputs("usage: tavo-cli font FILE.CHR [--factor F] [--text-factor T] TEXT\n", stderr);
   return kExitUsage;
-}
-
-// ERROR.MSG lies beside the program.
-void use_program_message_dir() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) set_error_message_dir(exe.parent_path().string() + "/");
 }
 
 int run_font(const Invocation& inv) {
@@ -63,7 +55,7 @@ int run_font(const Invocation& inv) {
   }
   if (file.empty() || !have_text) return usage_error("FILE.CHR and TEXT are needed");
 
-  use_program_message_dir();
+  set_error_message_dir(program_data_host_dir());  // ERROR.MSG
   VectorFont font;
   if (const ErrorCode error = read_font_file(font, file); error != kOk) {
     report_error(error);

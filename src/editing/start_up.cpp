@@ -46,7 +46,7 @@ void find_error_messages(const std::string& program_dir) {
 }
 
 void set_start_defaults(EditorApp& app) {
-  app.dirs.program_dir = program_directory();
+  app.dirs.program_dir = program_data_directory();
   app.program.active = app.program.first;
   app.editor.active_name = app.program.first && app.program.first->object && app.program.first->object->name()
                                ? app.program.first->object->name()->str()

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,29 @@ std::string program_path() {
 }
 
 std::string program_directory() { return directory_part(program_path()); }
+
+std::string program_data_host_dir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (error) return "./";
+  const fs::path own = exe.parent_path();
+  fs::path dir = own;
+  const fs::path installed = (own / ".." / "share" / "tavo").lexically_normal();
+  if (!fs::exists(own / "ERROR.MSG", error) && fs::exists(installed / "ERROR.MSG", error)) dir = installed;
+  std::string text = dir.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+std::string program_data_directory() {
+  std::string dos;
+  // Room for a backslash and an 8.3 name below it, so every data file is reachable.
+  constexpr std::size_t kRoomForNames = 13;
+  if (host_path_to_dos(dos_state(), program_data_host_dir(), dos, kRoomForNames) != kOk) return program_directory();
+  if (dos.empty() || dos.back() != '\\') dos += '\\';
+  return dos;
+}
 
 ErrorCode dos_exec(std::string_view program, std::string_view tail, int& exit_code) {
   exit_code = 0;

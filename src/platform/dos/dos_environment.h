@@ -21,6 +21,14 @@ std::string program_path();
 // Its directory part with the backslash ("C:\TAVO\"); empty as above.
 std::string program_directory();
 
+// Where the programs find their data, as a host directory with "/": the
+// program's own directory (the build tree), or in an installed tree (P/bin)
+// whose own directory holds no ERROR.MSG, P/share/tavo when that holds one.
+std::string program_data_host_dir();
+// The same as a DOS path with the backslash: the program directory as the
+// editor and tavo-cli use it; program_directory() when it has no DOS path.
+std::string program_data_directory();
+
 // Runs the program at the DOS path with the command tail (DOS Exec,
 // function 4Bh) and waits for it. The child starts in the current DOS
 // directory and learns it through TAVO_DOS_CWD; the tail reaches it as one

@@ -216,7 +216,8 @@ std::vector<std::string> normal_host_components(std::string_view host_path) {
 
 }  // namespace
 
-ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path) {
+ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path,
+                          std::size_t reserve) {
   const std::vector<std::string> parts = normal_host_components(host_path);
   // The drive whose root is the longest prefix of the path.
   int best_drive = -1;
@@ -260,7 +261,7 @@ ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, st
       text += name;
       dir = join_host(dir, parts[i]);
     }
-    if (!failed && text.size() <= kDosMaxPath) {
+    if (!failed && text.size() + (pass == 0 ? reserve : 0) <= kDosMaxPath) {
       dos_path = text;
       return kOk;
     }

@@ -52,8 +52,11 @@ ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, st
 // directory): the drive whose root holds it most closely, the components in
 // upper case. A component without a CP437 form, or a path that would exceed
 // 80 characters, uses the 8.3 aliases of existing components; when it still
-// does not fit, 3.
-ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path);
+// does not fit, 3. With `reserve`, the aliases are used already when the
+// full names leave fewer than that many characters (room for names below a
+// directory).
+ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path,
+                           std::size_t reserve = 0);
 
 // The host name a new file of the CP437 name gets: its upper-case UTF-8 form.
 std::string host_name_for_new_file(std::string_view cp437_name);

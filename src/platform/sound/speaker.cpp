@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/pc.h"
+#include "platform/video/window_backend.h"
 
 namespace tavo {
 
@@ -38,7 +39,7 @@ void speaker_tone(Pc& pc, int hz) {
   Speaker& s = pc.speaker;
   if (s.audio && !s.audio_tried) {
     s.audio_tried = true;
-    s.output = make_sdl_tone_output();
+    if (window_backend().open_tone_output) s.output = window_backend().open_tone_output();
   }
   s.frequency = hz > 20000 ? 20000 : hz;
   s.started_ms = clock_ms(pc.clock);

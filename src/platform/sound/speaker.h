@@ -11,7 +11,7 @@ namespace tavo {
 
 struct Pc;
 
-// Where the square wave goes (SDL audio, or nothing).
+// Where the square wave goes (the window backend's audio, or nothing).
 class ToneOutput {
  public:
   virtual ~ToneOutput() = default;
@@ -21,7 +21,7 @@ class ToneOutput {
 
 struct Speaker {
   std::unique_ptr<ToneOutput> output;  // null: silent
-  bool audio = false;                  // open SDL audio at the first tone (windowed runs)
+  bool audio = false;                  // open the backend's audio at the first tone (windowed runs)
   bool audio_tried = false;
   std::string log_path;                // TAVO_SOUND_LOG
   int frequency = 0;                   // sounding now, 0 when silent
@@ -36,8 +36,5 @@ void speaker_silence(Pc& pc);
 void delay_ms(Pc& pc, int ms);
 // A tone of `ms` milliseconds, then silence.
 void speaker_sound(Pc& pc, int hz, int ms);
-
-// Square-wave output through SDL audio; null when no audio device opens.
-std::unique_ptr<ToneOutput> make_sdl_tone_output();
 
 }  // namespace tavo

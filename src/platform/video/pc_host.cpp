@@ -5,7 +5,7 @@
 #include "platform/pc.h"
 #include "platform/script/script_player.h"
 #include "platform/video/headless.h"
-#include "platform/video/sdl_window.h"
+#include "platform/video/window_backend.h"
 
 namespace tavo {
 
@@ -68,8 +68,12 @@ int start_pc(Pc& pc, const PcOptions& options, std::string& message) {
     message = "TAVO_VIDEO=" + options.video + " is not known (sdl or headless)";
     return 1;
   }
-  SdlHost host;
-  if (!make_sdl_host(options.title, host, message)) return 1;
+  if (window_backend().open_window == nullptr) {
+    message = "this program has no window (TAVO_VIDEO=headless or TAVO_SCRIPT run it without one)";
+    return 1;
+  }
+  WindowHost host;
+  if (!window_backend().open_window(options.title, host, message)) return 1;
   pc.presenter = std::move(host.presenter);
   pc.events = std::move(host.events);
   pc.speaker.audio = true;

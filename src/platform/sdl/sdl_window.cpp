@@ -1,4 +1,4 @@
-#include "platform/video/sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
 
@@ -283,7 +283,7 @@ class SdlEvents : public EventSource {
 
 }  // namespace
 
-bool make_sdl_host(const std::string& cp437_title, SdlHost& out, std::string& message) {
+bool make_sdl_host(const std::string& cp437_title, WindowHost& out, std::string& message) {
   auto presenter = std::make_unique<SdlPresenter>();
   if (!presenter->open(cp437_title, message)) return false;
   out.events = std::make_unique<SdlEvents>(*presenter);

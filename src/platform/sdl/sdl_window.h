@@ -1,8 +1,7 @@
 #pragma once
-#include <memory>
 #include <string>
 
-#include "platform/video/presenter.h"
+#include "platform/video/window_backend.h"
 
 // The SDL2 window: the framebuffer scaled crisply (integer steps, nearest
 // neighbour, letterboxed; 4:3 for the 350- and 348-line modes), the host's
@@ -10,13 +9,8 @@
 
 namespace tavo {
 
-struct SdlHost {
-  std::unique_ptr<Presenter> presenter;
-  std::unique_ptr<EventSource> events;
-};
-
 // Opens the window (shown at the first present). Fails with `message` when no
 // display is there, also when SDL fell back to its offscreen or dummy driver.
-bool make_sdl_host(const std::string& cp437_title, SdlHost& out, std::string& message);
+bool make_sdl_host(const std::string& cp437_title, WindowHost& out, std::string& message);
 
 }  // namespace tavo

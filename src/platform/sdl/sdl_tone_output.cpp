@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "platform/sound/speaker.h"
+#include "platform/sdl/sdl_tone_output.h"
 
 namespace tavo {
 
