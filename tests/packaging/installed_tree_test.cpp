@@ -73,7 +73,9 @@ TEST_F(InstalledTree, CmakeInstallGivesAWorkingTree) {
 
 TEST_F(InstalledTree, DebianPackagesSplitTheDisplayLibrariesOff) {
   if (std::system("command -v dpkg-deb >/dev/null 2>&1") != 0) GTEST_SKIP() << "dpkg-deb is not installed";
-  ASSERT_EQ(shell(std::string("'") + CPACK_COMMAND_PATH + "' -G DEB -B '" + dir_.string() + "/packages' --config '" +
+  // Uncompressed, so the test stays quick; the packages are the same otherwise.
+  ASSERT_EQ(shell(std::string("'") + CPACK_COMMAND_PATH + "' -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=none -B '" + dir_.string() +
+                  "/packages' --config '" +
                   TAVO_BUILD_DIR + "/CPackConfig.cmake'"),
             0)
       << log();
