@@ -62,7 +62,7 @@ class InstalledTree : public CliTest {
   }
 };
 
-TEST_F(InstalledTree, CmakeInstallGivesAWorkingTree) {
+TEST_F(InstalledTree, CmakeInstall) {
   const fs::path prefix = dir_ / "prefix";
   ASSERT_EQ(shell(std::string("'") + CMAKE_COMMAND_PATH + "' --install '" + TAVO_BUILD_DIR + "' --prefix '" +
                   prefix.string() + "'"),
@@ -71,7 +71,9 @@ TEST_F(InstalledTree, CmakeInstallGivesAWorkingTree) {
   expect_working_tree(prefix);
 }
 
-TEST_F(InstalledTree, DebianPackagesSplitTheDisplayLibrariesOff) {
+// The packages tavo-cli (no display or audio library) and tavo (the editor, with them).
+// (Short test names keep the DOS form of the unpacked data folder within 80 characters.)
+TEST_F(InstalledTree, DebPackages) {
   if (std::system("command -v dpkg-deb >/dev/null 2>&1") != 0) GTEST_SKIP() << "dpkg-deb is not installed";
   // Uncompressed, so the test stays quick; the packages are the same otherwise.
   ASSERT_EQ(shell(std::string("'") + CPACK_COMMAND_PATH + "' -G DEB -D CPACK_DEBIAN_COMPRESSION_TYPE=none -B '" + dir_.string() +
