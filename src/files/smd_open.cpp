@@ -20,19 +20,15 @@ std::string name_and_extension(const std::string& file_name) {
 
 OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name, ErrorCode* error) {
   if (error != nullptr) *error = kOk;
-  if (dos_file_exists(file_name)) {
+  // Devices and FIFOs are written as they are, without a question.
+  if (dos_file_exists(file_name) && !dos_is_stream(file_name)) {
     std::string question = "|Das File »"_cp437;
     question += name_and_extension(file_name);
     question += "«|existiert schon!||Wollen Sie es überschreiben?"_cp437;
     if (message_box(1, question, 1, "    Ja|   Nein") != 1) return OpenResult::kDeclined;
-    ErrorCode code = make_backup(file_name);
-    if (code != kOk) {
-      report_error(code);
-      if (error != nullptr) *error = code;
-      return OpenResult::kFailed;
-    }
   }
-  if (ErrorCode code = writer.create(file_name); code != kOk) {
+  // The old file becomes the backup once the new one is complete.
+  if (ErrorCode code = writer.create(file_name, DosBackup::kKeep); code != kOk) {
     report_error(code);
     if (error != nullptr) *error = code;
     return OpenResult::kFailed;

@@ -25,9 +25,8 @@ bool read_text_file(const std::string& file_name, TextLineList& list) {
 }
 
 bool write_text_file(const std::string& file_name, const TextLineList& list) {
-  if (make_backup(file_name) != kOk) return false;
   DosTextWriter writer;
-  if (writer.create(file_name) != kOk) return false;
+  if (writer.create(file_name, DosBackup::kKeep) != kOk) return false;
   for (const TextLine* line = list.first; line != nullptr; line = line->next) writer.write_line(line->text());
   return writer.close() == kOk;
 }

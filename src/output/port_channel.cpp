@@ -123,6 +123,11 @@ class DosFile : public PrintDevice {
     handle_ = -1;
   }
 
+  void discard() override {
+    if (handle_ >= 0) dos_discard(handle_);
+    handle_ = -1;
+  }
+
  private:
   DosHandle handle_;
 };
@@ -180,17 +185,17 @@ void open_print_output(PrintChannel& channel) {
   channel.port_closed = false;
 }
 
-ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path) {
+ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path, DosBackup backup) {
   if (channel.redirected) return 6704;
   DosHandle handle = -1;
-  if (dos_create(path, handle) != kOk) return 6703;
+  if (dos_create(path, handle, backup) != kOk) return 6703;
   if (channel.port) channel.port->close();
   channel.port_closed = true;
   return open_redirection(channel, std::make_unique<DosFile>(handle));
 }
 
-void end_redirected_output(PrintChannel& channel) {
-  close_redirection(channel);
+void end_redirected_output(PrintChannel& channel, bool complete) {
+  close_redirection(channel, complete);
   channel.port_closed = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/print_channel.h"
+#include "platform/dos/dos_file.h"
 #include "platform/error_code.h"
 
 namespace tavo {
@@ -36,10 +37,13 @@ std::string port_device_name(std::uint8_t port_number);
 
 // The print output to a new disk file, for a redirected job: the port is
 // closed, the file created (6703 when it cannot be, 6704 while a redirection
-// is open). end_redirected_output closes the file and marks the port closed,
-// so the next job sets it up and opens it again.
-ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path);
-void end_redirected_output(PrintChannel& channel);
+// is open; with kKeep an old file becomes the backup once the new one is in
+// place). end_redirected_output closes the file (or, when the job did not
+// complete, drops it and keeps the old one) and marks the port closed, so
+// the next job sets it up and opens it again.
+ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path,
+                                  DosBackup backup = DosBackup::kNone);
+void end_redirected_output(PrintChannel& channel, bool complete = true);
 
 // Raw mode of the DOS handles 4 (standard printer) and 3 (standard auxiliary
 // device): bit 5 of the device information set or cleared. Returns the last

@@ -35,9 +35,15 @@ ErrorCode open_redirection(PrintChannel& channel, std::unique_ptr<PrintDevice> d
   return kOk;
 }
 
-void close_redirection(PrintChannel& channel) {
+void close_redirection(PrintChannel& channel, bool complete) {
   if (!channel.redirected) return;
-  if (channel.redirection) channel.redirection->close();
+  if (channel.redirection) {
+    if (complete) {
+      channel.redirection->close();
+    } else {
+      channel.redirection->discard();
+    }
+  }
   channel.redirection.reset();
   channel.redirected = false;
 }

@@ -23,6 +23,9 @@ class PrintDevice {
   // with their own errors (the question) and return 0.
   virtual ErrorCode write(std::string_view bytes) = 0;
   virtual void close() {}
+  // Closes an output that is incomplete: a file does not take the place of
+  // the old one.
+  virtual void discard() { close(); }
 };
 
 struct PrintChannel {
@@ -46,6 +49,7 @@ ErrorCode send_line(PrintChannel& channel, std::string_view bytes);
 // Makes `device` the redirection file: 6704 when one is already open, 6703
 // when there is none (it could not be created).
 ErrorCode open_redirection(PrintChannel& channel, std::unique_ptr<PrintDevice> device);
-void close_redirection(PrintChannel& channel);
+// `complete` false: the job failed, the file is discarded.
+void close_redirection(PrintChannel& channel, bool complete = true);
 
 }  // namespace tavo

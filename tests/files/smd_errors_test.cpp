@@ -180,7 +180,7 @@ TEST_F(SmdTest, AFailedSaveKeepsThePreviousFileInItsBackup) {
             "1:" + std::string(utf8_to_cp437("|Das File »KEEP.SMD«|existiert schon!||Wollen Sie es überschreiben?")));
 }
 
-TEST_F(SmdTest, AFullDiskIsReportedAndTheBackupStays) {
+TEST_F(SmdTest, AFullDiskIsReportedAndTheOldFileStays) {
   ASSERT_EQ(load(dos_text(kHead + "END\n")), kOk);
   put("FULL.SMD", "vorher");
   // A file size limit makes every write beyond 64 bytes fail, as a full disk does.
@@ -197,7 +197,9 @@ TEST_F(SmdTest, AFullDiskIsReportedAndTheBackupStays) {
   EXPECT_NE(code, kOk);
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], code);
-  EXPECT_EQ(get("FULL.BAK"), "vorher");
+  // The old file is neither cut short nor moved away.
+  EXPECT_EQ(get("FULL.SMD"), "vorher");
+  EXPECT_FALSE(exists("FULL.BAK"));
 }
 
 }  // namespace

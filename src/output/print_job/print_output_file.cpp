@@ -16,20 +16,15 @@ namespace {
 // Results 1 to 4 of the selector: the directory is not there.
 bool missing_directory(ErrorCode code) { return code >= 1 && code <= 4; }
 
-// The overwrite question and the backup of an existing file; false when
-// nothing may be written.
+// The overwrite question for an existing file; false when nothing may be
+// written. The backup is made when the new file is complete.
 bool may_overwrite(const std::string& file_name) {
-  if (!dos_file_exists(file_name)) return true;
+  if (!dos_file_exists(file_name) || dos_is_stream(file_name)) return true;
   const SplitPath split = split_path(file_name);
   std::string question = "|Das File »"_cp437;
   question += split.name + split.ext;
   question += "«|existiert schon!||Wollen Sie es überschreiben?"_cp437;
-  if (message_box(1, question, 1, "    Ja|   Nein") != 1) return false;
-  if (const ErrorCode code = make_backup(file_name); code != kOk) {
-    report_error(code);
-    return false;
-  }
-  return true;
+  return message_box(1, question, 1, "    Ja|   Nein") == 1;
 }
 
 }  // namespace
@@ -78,7 +73,7 @@ bool open_print_job_output(PrintJob& job) {
   // not carry over.
   channel.job_aborted = false;
   channel.byte_ignored = false;
-  if (const ErrorCode code = begin_redirected_output(channel, selection.file_name); code != kOk) {
+  if (const ErrorCode code = begin_redirected_output(channel, selection.file_name, DosBackup::kKeep); code != kOk) {
     report_error(code);
     return false;
   }
@@ -86,7 +81,9 @@ bool open_print_job_output(PrintJob& job) {
 }
 
 void close_print_job_output(PrintJob& job) {
-  if (job.printer.channel.redirected) end_redirected_output(job.printer.channel);
+  // A job that failed or was aborted leaves no partial file; an old one stays.
+  PrintChannel& channel = job.printer.channel;
+  if (channel.redirected) end_redirected_output(channel, job.error == kOk && !channel.job_aborted);
 }
 
 }  // namespace tavo

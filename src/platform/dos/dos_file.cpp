@@ -14,6 +14,7 @@
 #include "platform/dos/host_error.h"
 #include "platform/dos/host_file_name.h"
 #include "platform/dos/host_lookup.h"
+#include "platform/dos/host_output.h"
 #include "platform/dos/write_failure.h"
 #include "platform/ports/printer_port.h"
 
@@ -92,6 +93,13 @@ bool refused_name(const std::string& name) {
   return name.empty();
 }
 
+// Devices, FIFOs and the like are never renamed or erased: their names
+// stand for something other than data.
+bool renamed_or_erased(const std::string& host_path) {
+  const OutputKind kind = find_output_target(host_path).kind;
+  return kind == OutputKind::kRegularFile || kind == OutputKind::kDirectory;
+}
+
 }  // namespace
 
 int dos_device_of(std::string_view path) {
@@ -130,7 +138,7 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle) {
   return taken;
 }
 
-ErrorCode dos_create(std::string_view path, DosHandle& handle) {
+ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup) {
   handle = -1;
   const int device = dos_device_of(path);
   if (device >= 0) return open_device(device, DosOpenMode::kReadWrite, handle);
@@ -138,17 +146,38 @@ ErrorCode dos_create(std::string_view path, DosHandle& handle) {
   const ErrorCode error = resolve_dos_path(dos_state(), path, resolved);
   if (error != kOk) return error;
   if (resolved.is_directory) return kDosAccessDenied;
-  if (!resolved.exists && !is_exact_host_path(path) && refused_name(resolved.name)) return kDosPathNotFound;
-  const int fd = ::open(resolved.host_path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return dos_error_from_errno(errno, HostAccess::kWrite);
+  if (!resolved.exists && !resolved.dangling_link && !is_exact_host_path(path) && refused_name(resolved.name)) {
+    return kDosPathNotFound;
+  }
+  const OutputTarget target = find_output_target(resolved.host_path);
+  if (const ErrorCode refused = output_refusal(target.kind); refused != kOk) return refused;
   OpenFile file;
   file.kind = HandleKind::kFile;
-  file.fd = fd;
-  file.can_read = true;
   file.can_write = true;
   file.drive = drive_of(resolved);
+  if (target.kind == OutputKind::kStream) {
+    // Devices and FIFOs are written as they are, without a backup.
+    if (const ErrorCode e = open_output_stream(target, file.fd); e != kOk) return e;
+  } else {
+    if (target.kind == OutputKind::kRegularFile && access(target.path.c_str(), W_OK) != 0) return kDosAccessDenied;
+    file.can_read = true;
+    const ErrorCode e = open_replacement(target, file.temp_path, file.fd);
+    if (e == kOk) {
+      file.replace_path = target.path;
+      file.keep_backup = backup == DosBackup::kKeep;
+    } else {
+      // A directory that takes no new file: a writable file in it is
+      // still overwritten in place, as long as no backup is wanted.
+      if (target.kind != OutputKind::kRegularFile || backup == DosBackup::kKeep) return e;
+      file.fd = ::open(target.path.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+      if (file.fd < 0) return dos_error_from_errno(errno, HostAccess::kWrite);
+    }
+  }
   const ErrorCode taken = take_handle(file, handle);
-  if (taken != kOk) ::close(fd);
+  if (taken != kOk) {
+    ::close(file.fd);
+    drop_replacement(file.temp_path);
+  }
   return taken;
 }
 
@@ -156,12 +185,33 @@ ErrorCode dos_close(DosHandle handle) {
   OpenFile* file = handle_entry(handle);
   if (file == nullptr) return kDosInvalidHandle;
   ErrorCode result = kOk;
-  if (file->kind == HandleKind::kFile && ::close(file->fd) != 0) {
-    result = dos_error_from_errno(errno, HostAccess::kWrite);
+  if (file->kind == HandleKind::kFile) {
+    if (::close(file->fd) != 0) result = dos_error_from_errno(errno, HostAccess::kWrite);
+    if (!file->temp_path.empty()) {
+      // Only a complete file takes the place of the old one.
+      if (result == kOk) result = file->write_error;
+      if (result == kOk) {
+        result = commit_replacement(file->temp_path, file->replace_path, file->keep_backup);
+      } else {
+        drop_replacement(file->temp_path);
+      }
+    }
   }
   // The standard handles come back to their devices; others are free again.
   if (handle >= 5) *file = OpenFile{};
   return result;
+}
+
+ErrorCode dos_discard(DosHandle handle) {
+  OpenFile* file = handle_entry(handle);
+  if (file == nullptr) return kDosInvalidHandle;
+  if (file->kind == HandleKind::kFile && !file->temp_path.empty()) {
+    ::close(file->fd);
+    drop_replacement(file->temp_path);
+    *file = OpenFile{};
+    return kOk;
+  }
+  return dos_close(handle);
 }
 
 ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count) {
@@ -203,19 +253,22 @@ ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::s
     case HandleKind::kFile:
     case HandleKind::kStream:
     case HandleKind::kConsole: {
-      int injected = 0;
-      const std::size_t allowed = file->kind == HandleKind::kFile ? take_write(size, injected) : size;
+      int failure = 0;
+      const std::size_t allowed = file->kind == HandleKind::kFile ? take_write(size, failure) : size;
       while (count < allowed) {
         const ssize_t n = ::write(file->fd, bytes + count, allowed - count);
         if (n < 0) {
           if (errno == EINTR) continue;
-          return dos_error_from_errno(errno, HostAccess::kWrite);
+          failure = errno;
+          break;
         }
         count += static_cast<std::size_t>(n);
       }
       file->written = true;
-      if (injected != 0) return dos_error_from_errno(injected, HostAccess::kWrite);
-      return kOk;
+      if (failure == 0) return kOk;
+      const ErrorCode error = dos_error_from_errno(failure, HostAccess::kWrite);
+      if (file->write_error == kOk) file->write_error = error;
+      return error;
     }
     case HandleKind::kClosed: break;
   }
@@ -288,6 +341,7 @@ ErrorCode dos_rename(std::string_view old_path, std::string_view new_path) {
   if (!from.exists) return kDosFileNotFound;
   error = resolve_dos_path(state, new_path, to);
   if (error != kOk) return error;
+  if (!renamed_or_erased(from.host_path)) return kDosAccessDenied;
   if (from.dos_path[0] != to.dos_path[0]) return kDosNotSameDevice;
   if (to.exists) return kDosAccessDenied;
   if (!is_exact_host_path(new_path) && refused_name(to.name)) return kDosPathNotFound;
@@ -300,7 +354,7 @@ ErrorCode dos_erase(std::string_view path) {
   const ErrorCode error = resolve_dos_path(dos_state(), path, resolved);
   if (error != kOk) return error;
   if (!resolved.exists) return kDosFileNotFound;
-  if (resolved.is_directory) return kDosAccessDenied;
+  if (resolved.is_directory || !renamed_or_erased(resolved.host_path)) return kDosAccessDenied;
   if (access(resolved.host_path.c_str(), W_OK) != 0) return kDosAccessDenied;
   if (::unlink(resolved.host_path.c_str()) != 0) return dos_error_from_errno(errno, HostAccess::kWrite);
   return kOk;
@@ -309,6 +363,12 @@ ErrorCode dos_erase(std::string_view path) {
 bool dos_file_exists(std::string_view path) {
   ResolvedPath resolved;
   return resolve_dos_path(dos_state(), path, resolved) == kOk && resolved.exists && !resolved.is_directory;
+}
+
+bool dos_is_stream(std::string_view path) {
+  ResolvedPath resolved;
+  return resolve_dos_path(dos_state(), path, resolved) == kOk && resolved.exists &&
+         find_output_target(resolved.host_path).kind == OutputKind::kStream;
 }
 
 ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes) {

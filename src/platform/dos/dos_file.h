@@ -32,10 +32,21 @@ int dos_device_of(std::string_view path);
 // Open an existing file or device: 2 not found, 3 path not found, 4 no free
 // handle, 5 a directory or no permission, 12 a bad mode.
 ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle);
-// Create or truncate (read/write); a new file gets its name in upper case.
-// 3 also for a name DOS refuses, 5 for a directory or a read-only file.
-ErrorCode dos_create(std::string_view path, DosHandle& handle);
+// Create or overwrite (read/write); a new file gets its name in upper case,
+// an existing one keeps its host name. A file is written beside its target
+// and takes its place only when closed after every write worked (with
+// kKeep the old file becomes its backup then, see host_output.h); until
+// then the old file stays as it was. Symbolic links are followed; a
+// character device or FIFO is written as it is (152 for a FIFO without a
+// reader). 3 also for a name DOS refuses or a dangling link, 5 for a
+// directory, a read-only file or any other kind of target.
+enum class DosBackup { kNone, kKeep };
+ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup = DosBackup::kNone);
+// Closing a created file puts it in place: the first write error of the
+// file, or the error of putting it there, and then nothing has changed.
 ErrorCode dos_close(DosHandle handle);
+// Closes a created file without putting it in place (an incomplete output).
+ErrorCode dos_discard(DosHandle handle);
 
 // Read/write at most `size` bytes. `count` says how many moved; reading at
 // the end gives count 0 and no error. A cooked (not raw) character device
@@ -53,12 +64,15 @@ ErrorCode dos_file_size(DosHandle handle, std::uint32_t& size);
 ErrorCode dos_get_device_info(DosHandle handle, std::uint16_t& info);
 ErrorCode dos_set_device_info(DosHandle handle, std::uint16_t info);
 
-// Rename (17 across drives, 5 when the new name exists), erase (2 missing,
-// 5 read-only or a directory), existence of a file (not a directory), and
+// Rename (17 across drives, 5 when the new name exists or the old one is a
+// device or FIFO), erase (2 missing, 5 read-only, a directory or a device), existence of a file (not a directory), and
 // the attribute byte (as the directory search has it).
 ErrorCode dos_rename(std::string_view old_path, std::string_view new_path);
 ErrorCode dos_erase(std::string_view path);
 bool dos_file_exists(std::string_view path);
+// A character device or FIFO behind the path: written as it is, with no
+// question and no backup.
+bool dos_is_stream(std::string_view path);
 ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes);
 
 // The host path behind a DOS path (for the few edges that hand a path to the

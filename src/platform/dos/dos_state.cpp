@@ -29,11 +29,20 @@ namespace {
 
 void open_standard_handles(DosState& state) {
   for (OpenFile& handle : state.handles) handle = OpenFile{};
-  state.handles[0] = {HandleKind::kConsole, 0, -1, true, false, false, 2};
-  state.handles[1] = {HandleKind::kConsole, 1, -1, false, true, false, 2};
-  state.handles[2] = {HandleKind::kConsole, 2, -1, false, true, false, 2};
-  state.handles[3] = {HandleKind::kAux, -1, -1, true, true, false, 2};
-  state.handles[4] = {HandleKind::kPrinter, -1, 4, false, true, false, 2};
+  const auto standard = [](HandleKind kind, int fd, int device, bool can_read, bool can_write) {
+    OpenFile file;
+    file.kind = kind;
+    file.fd = fd;
+    file.device = device;
+    file.can_read = can_read;
+    file.can_write = can_write;
+    return file;
+  };
+  state.handles[0] = standard(HandleKind::kConsole, 0, -1, true, false);
+  state.handles[1] = standard(HandleKind::kConsole, 1, -1, false, true);
+  state.handles[2] = standard(HandleKind::kConsole, 2, -1, false, true);
+  state.handles[3] = standard(HandleKind::kAux, -1, -1, true, true);
+  state.handles[4] = standard(HandleKind::kPrinter, -1, 4, false, true);
 }
 
 // Makes `dos_dir` the current directory of its drive and that drive current.

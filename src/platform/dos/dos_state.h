@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos/dos_path.h"
+#include "platform/error_code.h"
 
 namespace tavo {
 
@@ -27,6 +28,12 @@ struct OpenFile {
   bool can_write = false;
   bool written = false;    // device information bit 6 of a file: not written yet
   int drive = 2;
+  // A file written as a replacement (host_output.h) is renamed over
+  // `replace_path` when closed, unless a write failed (`write_error`).
+  std::string replace_path;
+  std::string temp_path;
+  bool keep_backup = false;
+  ErrorCode write_error = 0;
 };
 
 inline constexpr int kDosHandleCount = 20;

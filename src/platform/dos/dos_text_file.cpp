@@ -1,8 +1,6 @@
 #include "platform/dos/dos_text_file.h"
 
-#include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_error.h"
-#include "platform/dos/dos_path.h"
 
 namespace tavo {
 
@@ -79,11 +77,11 @@ void DosTextReader::close() {
   memory_ = {};
 }
 
-ErrorCode DosTextWriter::create(std::string_view path) {
+ErrorCode DosTextWriter::create(std::string_view path, DosBackup backup) {
   close();
   error_ = kOk;
   buffer_.clear();
-  return dos_create(path, handle_);
+  return dos_create(path, handle_, backup);
 }
 
 void DosTextWriter::create_in_memory(std::string& sink) {
@@ -134,24 +132,20 @@ ErrorCode DosTextWriter::close() {
   }
   if (handle_ < 0) return error_;
   flush();
-  const ErrorCode closed = dos_close(handle_);
-  if (error_ == kOk) error_ = closed;
+  if (error_ != kOk) {
+    discard();
+    return error_;
+  }
+  error_ = dos_close(handle_);
   handle_ = -1;
   return error_;
 }
 
-std::string backup_name(std::string_view path) {
-  const SplitPath split = split_path(path);
-  return split.dir + split.name + ".BAK";
-}
-
-ErrorCode make_backup(std::string_view path) {
-  if (!dos_file_exists(path)) return kOk;
-  const std::string backup = backup_name(path);
-  // A file that is its own backup name (X.BAK) is kept as it is.
-  if (full_path(backup) == full_path(path)) return kOk;
-  dos_erase(backup);
-  return dos_rename(path, backup);
+void DosTextWriter::discard() {
+  memory_ = nullptr;
+  if (handle_ >= 0) dos_discard(handle_);
+  handle_ = -1;
+  buffer_.clear();
 }
 
 }  // namespace tavo

@@ -53,8 +53,8 @@ class DosTextWriter {
   DosTextWriter& operator=(const DosTextWriter&) = delete;
   ~DosTextWriter() { close(); }
 
-  // Creates the file (or a device); 0 or the DOS error.
-  ErrorCode create(std::string_view path);
+  // Creates the file (or a device), as dos_create does; 0 or the DOS error.
+  ErrorCode create(std::string_view path, DosBackup backup = DosBackup::kNone);
   // Writes into `sink` (appended to) instead of a file, until closed.
   void create_in_memory(std::string& sink);
   // Text as it is / text and CR LF. The first failure stays and later writes
@@ -62,7 +62,10 @@ class DosTextWriter {
   ErrorCode write(std::string_view text);
   ErrorCode write_line(std::string_view text);
   // Writes out what is buffered and closes; the first error of the file.
+  // Only a file written without an error takes the place of the old one.
   ErrorCode close();
+  // Closes without putting the file in place: the old one stays.
+  void discard();
   ErrorCode error() const { return error_; }
 
  private:
@@ -73,13 +76,5 @@ class DosTextWriter {
   std::string buffer_;
   ErrorCode error_ = kOk;
 };
-
-// The backup name of a file: its directory, its name without extension, ".BAK".
-std::string backup_name(std::string_view path);
-
-// Before a file is overwritten: when it exists, an old backup is deleted
-// (failure ignored) and the file renamed to the backup name. 0 when there was
-// nothing to keep or the rename worked, else the rename's DOS error.
-ErrorCode make_backup(std::string_view path);
 
 }  // namespace tavo

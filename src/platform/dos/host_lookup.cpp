@@ -76,9 +76,12 @@ namespace {
 // The entry a DOS name stands for in one host directory, found as find_entry
 // would find it in the full listing; only a name that may be an alias makes
 // the whole directory's 8.3 names worth working out.
+// `dangling` gets the host name of a symbolic link the name stands for
+// whose target is missing.
 ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name, HostEntry& found,
-                          const HostEntry*& entry) {
+                          const HostEntry*& entry, std::string& dangling) {
   entry = nullptr;
+  dangling.clear();
   DIR* dir = opendir(host_dir.c_str());
   if (dir == nullptr) return kDosPathNotFound;
   const std::string as_host = cp437_to_utf8(dos_name);
@@ -100,7 +103,13 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
     if (name->empty()) continue;
     HostEntry candidate;
     candidate.host_name = *name;
-    if (stat(join_host(host_dir, *name).c_str(), &candidate.info) != 0) continue;
+    if (stat(join_host(host_dir, *name).c_str(), &candidate.info) != 0) {
+      struct stat link {};
+      if (dangling.empty() && lstat(join_host(host_dir, *name).c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        dangling = *name;
+      }
+      continue;
+    }
     found = std::move(candidate);
     entry = &found;
     return kOk;
@@ -148,10 +157,11 @@ ErrorCode resolve_dos_path(const DosState& state, std::string_view path, Resolve
   std::string host = state.drives.roots[static_cast<std::size_t>(drive)];
   const std::vector<std::string> parts = path_components(out.dos_path);
   HostEntry found;
+  std::string dangling;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
     const HostEntry* entry = nullptr;
-    if (find_host_entry(host, parts[i], found, entry) != kOk) return kDosPathNotFound;
+    if (find_host_entry(host, parts[i], found, entry, dangling) != kOk) return kDosPathNotFound;
     if (last) {
       out.host_dir = host;
       out.name = parts[i];
@@ -159,6 +169,9 @@ ErrorCode resolve_dos_path(const DosState& state, std::string_view path, Resolve
         out.exists = true;
         out.is_directory = S_ISDIR(entry->info.st_mode);
         out.host_path = join_host(host, entry->host_name);
+      } else if (!dangling.empty()) {
+        out.dangling_link = true;
+        out.host_path = join_host(host, dangling);
       } else {
         out.host_path = join_host(host, host_name_for_new_file(parts[i]));
       }

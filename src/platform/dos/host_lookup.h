@@ -35,6 +35,7 @@ struct ResolvedPath {
   std::string name;      // last component as given (CP437)
   bool exists = false;
   bool is_directory = false;
+  bool dangling_link = false;  // missing, but the name is a symbolic link to nothing (host_path is the link)
 };
 
 // Expands a DOS path against the current directory and finds it on the host.

@@ -56,18 +56,23 @@ TEST(DosTextFile, WritesCrLfAndKeepsABackup) {
   TempTree tree;
   tree.file("PLAN.SMD", "old\r\n");
   tree.file("PLAN.BAK", "older\r\n");
-  ASSERT_EQ(make_backup("D:\\PLAN.SMD"), kOk);
   DosTextWriter writer;
-  ASSERT_EQ(writer.create("D:\\PLAN.SMD"), kOk);
+  ASSERT_EQ(writer.create("D:\\PLAN.SMD", DosBackup::kKeep), kOk);
   writer.write_line("eins");
   writer.write_line("zwei");
+  EXPECT_EQ(tree.read("PLAN.SMD"), "old\r\n");  // in place only once complete
   EXPECT_EQ(writer.close(), kOk);
   EXPECT_EQ(tree.read("PLAN.SMD"), "eins\r\nzwei\r\n");
   EXPECT_EQ(tree.read("PLAN.BAK"), "old\r\n");
   // No backup for a new file, and a .BAK file is not backed up onto itself.
-  EXPECT_EQ(make_backup("D:\\NEW.SMD"), kOk);
-  EXPECT_EQ(make_backup("D:\\PLAN.BAK"), kOk);
-  EXPECT_EQ(tree.read("PLAN.BAK"), "old\r\n");
+  ASSERT_EQ(writer.create("D:\\NEW.SMD", DosBackup::kKeep), kOk);
+  EXPECT_EQ(writer.close(), kOk);
+  EXPECT_FALSE(std::filesystem::exists(tree.host("NEW.BAK")));
+  ASSERT_EQ(writer.create("D:\\PLAN.BAK", DosBackup::kKeep), kOk);
+  writer.write_line("neu");
+  EXPECT_EQ(writer.close(), kOk);
+  EXPECT_EQ(tree.read("PLAN.BAK"), "neu\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.root()), {}), 3);
 }
 
 TEST(DosTextFile, WriteFailureIsReported) {

@@ -44,10 +44,12 @@ TEST_F(WriteFailureTest, ParsesTheErrorAndTheByteCount) {
 }
 
 // Writes `pieces` bytes one write each into a fresh file; the DOS result of
-// each write and the file's length afterwards.
+// each write and of closing, and the file afterwards.
 struct WriteRun {
   std::vector<ErrorCode> results;
   std::vector<std::size_t> counts;
+  ErrorCode closed = kOk;
+  bool exists = false;
   std::uintmax_t length = 0;
 };
 
@@ -61,8 +63,9 @@ WriteRun write_pieces(TempTree& tree, const std::vector<std::size_t>& pieces) {
     run.results.push_back(dos_write(handle, data.data(), data.size(), count));
     run.counts.push_back(count);
   }
-  dos_close(handle);
-  run.length = std::filesystem::file_size(tree.host("OUT.DAT"));
+  run.closed = dos_close(handle);
+  run.exists = std::filesystem::exists(tree.host("OUT.DAT"));
+  if (run.exists) run.length = std::filesystem::file_size(tree.host("OUT.DAT"));
   return run;
 }
 
@@ -88,9 +91,16 @@ TEST_F(WriteFailureTest, FailsEveryWriteOrTheOneThatPassesTheCount) {
     const WriteRun run = write_pieces(tree, {10, 10, 10});
     EXPECT_EQ(run.results, c.results) << c.knob;
     EXPECT_EQ(run.counts, c.counts) << c.knob;
-    std::uintmax_t total = 0;
-    for (std::size_t n : run.counts) total += n;
-    EXPECT_EQ(run.length, total) << c.knob;
+    // A file with a failed write never takes its place; the close says why.
+    ErrorCode first = kOk;
+    for (ErrorCode e : c.results) {
+      if (first == kOk) first = e;
+    }
+    EXPECT_EQ(run.closed, first) << c.knob;
+    EXPECT_EQ(run.exists, first == kOk) << c.knob;
+    if (first == kOk) {
+      EXPECT_EQ(run.length, 30u) << c.knob;
+    }
   }
 }
 
