@@ -6,6 +6,8 @@
 #include "editing/screen_update.h"
 #include "files/smd_reader.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_path.h"
 #include "ui/dialogs.h"
 #include "ui/events/cursor_shapes.h"
 #include "ui/events/mouse.h"
@@ -17,6 +19,12 @@ namespace {
 using namespace tavo::literals;
 
 }  // namespace
+
+void remember_program_file(EditorApp& app, const std::string& path) {
+  const std::string full = full_path(path);
+  app.editor.default_file_name = full;
+  app.dirs.smd_current_dir = directory_part(full);
+}
 
 void follow_active_structogram(EditorApp& app) {
   if (app.program.active == nullptr) app.program.active = app.program.first;
@@ -34,7 +42,7 @@ ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   const ErrorCode e = load_as_new(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
   // A file that could not be opened leaves the program as it was.
-  if (e == kOk) app.editor.default_file_name = path;
+  if (e == kOk) remember_program_file(app, path);
   follow_active_structogram(app);
   lay_out_active(app);
   reset_history(app);

@@ -16,6 +16,11 @@ void load_command(EditorApp& app);
 // the changed mark is cleared and the file becomes the current file.
 ErrorCode load_program_as_new(EditorApp& app, const std::string& path);
 
+// The file the program was read from or saved to becomes the current file:
+// the structogram selector starts in its directory with its name, so that
+// saving goes back to where the file came from.
+void remember_program_file(EditorApp& app, const std::string& path);
+
 // After the list changed: the active structogram's name, and a full redraw.
 void follow_active_structogram(EditorApp& app);
 

@@ -2,6 +2,7 @@
 
 #include "editing/editor_app.h"
 #include "editing/screen_update.h"
+#include "editing/load_command.h"
 #include "editing/menu_operations.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
@@ -48,7 +49,7 @@ bool save_all_to(EditorApp& app, const std::string& path) {
   const ErrorCode e = write_all(app.smd, path, &written);
   set_mouse_cursor(app.ui, normal_cursor());
   if (e != kOk || !written) return false;
-  app.editor.default_file_name = path;
+  remember_program_file(app, path);
   return true;
 }
 
