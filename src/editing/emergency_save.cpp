@@ -71,9 +71,28 @@ ErrorCode write_rescue_file(EditorApp& app, std::string* written_path) {
   return error;
 }
 
+namespace {
+
+// A path as box lines of at most 32 characters, broken after a backslash
+// where one is near enough.
+std::string path_lines(const std::string& path) {
+  constexpr std::size_t kWidth = 32;
+  std::string lines;
+  std::size_t start = 0;
+  while (path.size() - start > kWidth) {
+    std::size_t cut = path.rfind('\\', start + kWidth - 1);
+    cut = cut == std::string::npos || cut < start + kWidth / 2 ? start + kWidth : cut + 1;
+    lines += path.substr(start, cut - start) + "|";
+    start = cut;
+  }
+  return lines + path.substr(start);
+}
+
+}  // namespace
+
 std::string rescue_message(ErrorCode error, const std::string& written_path) {
-  if (!written_path.empty()) return "|Alle Daten wurden in der Datei|" + written_path + "|gespeichert!";
-  return "|Die Daten konnten in keiner Datei|gespeichert werden! (Fehler " + std::to_string(error) + ")";
+  if (!written_path.empty()) return "|Alle Daten wurden in der Datei|" + path_lines(written_path) + "|gespeichert!";
+  return "|Die Daten konnten in keiner|Datei gespeichert werden!|(Fehler " + std::to_string(error) + ")";
 }
 
 namespace {

@@ -51,10 +51,12 @@ TEST(HostFileName, BackupAndMessagesUseTheRealName) {
   tree.file("prog.smd", "old");
   const std::string path = exact(tree, "prog.smd");
   EXPECT_EQ(split_path(path).name + split_path(path).ext, "prog.smd");
-  ASSERT_EQ(make_backup(path), kOk);
-  EXPECT_FALSE(std::filesystem::exists(tree.host("prog.smd")));
-  EXPECT_EQ(split_path(backup_name(path)).dir, split_path(path).dir);
-  EXPECT_TRUE(dos_file_exists(backup_name(path)));
+  DosTextWriter out;
+  ASSERT_EQ(out.create(path, DosBackup::kKeep), kOk);
+  out.write("new");
+  ASSERT_EQ(out.close(), kOk);
+  EXPECT_EQ(tree.read("prog.smd"), "new");
+  EXPECT_EQ(tree.read("prog.bak"), "old");
 }
 
 TEST(HostFileName, LongPathsPassTheDosLimit) {
