@@ -1,6 +1,5 @@
 // Every shipped language definition generates from its example program, and
 // the real compiler of the language accepts the skeleton.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -30,20 +29,7 @@ const Language kLanguages[] = {
     {"BASIC", "zinsen.bas", nullptr, nullptr},
 };
 
-bool installed(const char* tool) {
-  const std::string probe = std::string("command -v ") + tool + " >/dev/null 2>&1";
-  return std::system(probe.c_str()) == 0;
-}
-
-class LanguageTest : public SourceTest, public ::testing::WithParamInterface<Language> {
- protected:
-  // Copies a data file into the test directory as the build would: CP437, CR LF.
-  void install(const std::string& from, const std::string& to) {
-    const std::filesystem::path source = std::filesystem::path(TAVO_SOURCE_DIR) / "data" / from;
-    ASSERT_TRUE(std::filesystem::exists(source)) << source;
-    put(to, dos_text(slurp(source)));
-  }
-};
+class LanguageTest : public SourceTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(LanguageTest, TheCompilerAcceptsTheSkeletonOfTheExample) {
   const Language& lang = GetParam();
@@ -73,11 +59,9 @@ TEST_P(LanguageTest, TheCompilerAcceptsTheSkeletonOfTheExample) {
     }
     return;
   }
-  if (!installed(lang.tool)) GTEST_SKIP() << lang.tool << " is not installed";
-  const std::string command =
-      "cd '" + dir_.string() + "' && " + lang.command + " >compiler.log 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << lf_text(text) << "\n--- " << lang.command << ":\n"
-                                             << get("compiler.log");
+  if (!tool_installed(lang.tool)) GTEST_SKIP() << lang.tool << " is not installed";
+  EXPECT_EQ(run_here(lang.command, "compiler.log"), 0) << lf_text(text) << "\n--- " << lang.command << ":\n"
+                                                     << get("compiler.log");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(kLanguages),

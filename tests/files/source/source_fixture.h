@@ -3,6 +3,7 @@
 // record every box, for the source output tests.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -69,8 +70,9 @@ inline std::string parallel(const std::string& text, std::initializer_list<std::
   for (const std::string& col : columns) out += "BEGIN\n" + col + "END\n";
   return out + "END\n";
 }
-inline std::string root(const std::string& name, const std::string& params, const std::string& body) {
-  return "PROCEDURE " + name + "\n" + attributes("*", "PARAMETER\n" + params + "\nTEXTEND\n") + "BEGIN\n" + body +
+inline std::string root(const std::string& name, const std::string& params, const std::string& body,
+                        const std::string& text = "*") {
+  return "PROCEDURE " + name + "\n" + attributes(text, "PARAMETER\n" + params + "\nTEXTEND\n") + "BEGIN\n" + body +
          "END\n\n";
 }
 inline std::string program(const std::string& name, std::initializer_list<std::string> roots) {
@@ -125,6 +127,11 @@ class RecordingDialogs : public Dialogs {
   std::vector<SelectorResult> selector_results;
 };
 
+// Whether a program is on the PATH.
+inline bool tool_installed(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 // UTF-8 text with LF as a DOS file: CP437, CR LF.
 inline std::string dos_text(const std::string& utf8_with_lf) {
   std::string out;
@@ -175,6 +182,18 @@ class SourceTest : public ::testing::Test {
   }
   std::string get(const std::string& name) const { return slurp(dir_ / name); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+
+  // Copies a data file of the tree (data/FROM) into the test directory as
+  // the build would: CP437, CR LF.
+  void install(const std::string& from, const std::string& to) {
+    const std::filesystem::path source = std::filesystem::path(TAVO_SOURCE_DIR) / "data" / from;
+    ASSERT_TRUE(std::filesystem::exists(source)) << source;
+    put(to, dos_text(slurp(source)));
+  }
+  // Runs a shell command in the test directory; its status, its output in `log`.
+  int run_here(const std::string& command, const std::string& log) const {
+    return std::system(("cd '" + dir_.string() + "' && " + command + " >" + log + " 2>&1").c_str());
+  }
 
   // Loads SMD text (UTF-8, LF) as new.
   void load(const std::string& smd_text) {
