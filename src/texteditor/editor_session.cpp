@@ -46,6 +46,9 @@ void load_current_line(EditorSession& s) {
 }
 
 bool store_current_line(EditorSession& s) {
+  // A line the user left as it was keeps its bytes (a printer definition's
+  // trailing blanks are part of its sequences).
+  if (s.buffer == expand_line(s.current->text(), s.state.tab_width)) return true;
   const std::string compressed = compress_line(strip_trailing_blanks(s.buffer));
   bool ok = true;
   if (compressed != s.current->text()) ok = replace_line_text(s.text, s.current, compressed);

@@ -55,9 +55,10 @@ bool open_session(EditorSession& s, const EditorCursor& cursor, int width, int h
 
 // The current line's buffer from its stored text.
 void load_current_line(EditorSession& s);
-// Trailing blanks, tabs and fill characters go, the line is compressed and
-// expanded again; a changed line replaces its node. False when the new node
-// could not be made (the stored line then stays as it was).
+// A line changed in the buffer loses its trailing blanks, tabs and fill
+// characters, is compressed and expanded again and replaces its node; an
+// unchanged one stays exactly as stored. False when the new node could not
+// be made (the stored line then stays as it was).
 bool store_current_line(EditorSession& s);
 
 // Node n (from 1) or nullptr.

@@ -130,6 +130,21 @@ TEST(WiredDialogs, PrinterDefinitionsOpenInTheTextEditor) {
   EXPECT_EQ(run.read("PRT/LASER.BAK"), original);
 }
 
+TEST(WiredDialogs, APrinterDefinitionKeepsTheBytesOfTheLinesOnlyPassed) {
+  // Sequences that end in blanks, a tab and a blank, and lines that are
+  // only passed by the cursor: saved, only the edited first line changed.
+  PrinterRun run;
+  const std::string rest = "TYP: 5\r\nRESET: ^[E  \r\nNEUE SEITE: ^L \r\nZEILE:\t \r\n";
+  run.write("PRT/BLANKS.PRT", "NAME: Blanks\r\n" + rest);
+  const std::string script = "dblclick left " + kPrintIcon + "\nclick left " + in_work_area(206, 36) +
+                             "\nclick left " + selector_row(2) + "\nwait 1\n" +
+                             "key Down\nkey Down\nkey Down\nkey Down\nkey Up\nkey Ctrl+Q\nkey r\ntype X\n" +
+                             "key Down\nkey Down\nkey Ctrl+K\nkey d\nkey Enter\nkey Enter\nkey Enter\nkey Esc\nwait 1\nkey Alt+X\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.result.output;
+  EXPECT_EQ(run.read("PRT/BLANKS.BAK"), "NAME: Blanks\r\n" + rest);
+  EXPECT_EQ(run.read("PRT/BLANKS.PRT"), "XNAME: Blanks\r\n" + rest);
+}
+
 TEST(WiredDialogs, HelpIndexFromF1AndTheHelpIconAndATopic) {
   EditorRun run;
   // F1, leave with the right button; the help icon; the topic

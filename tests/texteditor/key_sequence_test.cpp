@@ -43,6 +43,13 @@ const KeyCase kCases[] = {
     {"LoneTabIsATrailingBlank", {""}, {1, 1, 1}, "key Tab", {""}, {9, 1, 1}},
     {"TrailingBlanksGoWhenTheLineIsLeft", {"", "z"}, {1, 1, 1}, "type ab\nkey Space\nkey Space\nkey Down",
      {"ab", "z"}, {5, 2, 2}},
+    // Lines the cursor only passes keep their bytes (a printer definition's
+    // sequences end in blanks); an edited line is stored as above.
+    {"PassedLinesKeepTrailingBlanks", {"ESC E  ", "a\t ", "z"}, {1, 1, 1}, "key Down\nkey Down\nkey Up\nkey Up",
+     {"ESC E  ", "a\t ", "z"}, {1, 1, 1}},
+    {"AnEditedLineLosesThem", {"ab  ", "z  "}, {1, 1, 1}, "type x\nkey Down\nkey Up", {"xab", "z  "}, {2, 1, 1}},
+    {"ASearchPassesLinesUnchanged", {"a  ", "b \t", "x Name"}, {1, 1, 1}, kFindName + "key Enter",
+     {"a  ", "b \t", "x Name"}, {7, 3, 3}},
     {"AutoIndentEnterKeepsIndentation", {"    abc def"}, {9, 1, 1}, "key Enter", {"    abc", "    def"}, {5, 2, 2}},
     {"EnterInIndentationGetsNone", {"    abc"}, {3, 1, 1}, "key Enter", {"", "  abc"}, {1, 2, 2}},
     {"OverwriteEnterMovesWithoutSplitting", {"abc", "xyz"}, {2, 1, 1}, "key Ins\nkey Enter", {"abc", "xyz"},
