@@ -90,7 +90,7 @@ TEST(ChangeRuns, ACancelledDialogOrAMoveInPlaceIsNoChange) {
   }
 }
 
-// The names of the saved structograms, in their order.
+// The names on the PROCEDURE lines of a saved file (structograms and calls), in order.
 std::vector<std::string> saved_names(const std::string& file) {
   std::vector<std::string> names;
   for (std::size_t at = file.find("PROCEDURE "); at != std::string::npos; at = file.find("\r\nPROCEDURE ", at + 1)) {
@@ -145,6 +145,31 @@ TEST(NameRuns, LoadingInAdditionRenamesANewcomerWhoseNameIsTakenAndSaysSo) {
   const std::string saved = run.read("NEST.SMD");
   EXPECT_EQ(saved_names(saved), (std::vector<std::string>{"A", "B", "C", "A_2"}));
   EXPECT_NE(saved.find("PROCEDURE A_2\r\n"), std::string::npos);
+}
+
+TEST(NameRuns, ClosingTheStackWindowAfterWaehlenLeavesTheCallAsItWas) {
+  // H calls X, which does not exist; B does. A double click on the call,
+  // "  Wählen" in the box near it, the window closed with a right click or
+  // Escape, then everything saved.
+  const std::string call = crlf("PROCEDURE X") + crlf("ATTRIBUTE") + crlf("TEXT") + crlf("x(1)") + crlf("TEXTEND") +
+                           crlf("NAME") + crlf("X") + crlf("ATTR_END");
+  const std::string file = crlf("PROGRAM P") + crlf("PROCEDURE H") + crlf("ATTRIBUTE") + crlf("ATTR_END") +
+                           crlf("BEGIN") + call + crlf("END") + crlf("") + structogram("B");
+  for (const char* close : {"click right 300 200", "key Esc"}) {
+    EditorRun run;
+    run.write("CALL.SMD", file);
+    // B is active after loading: the stack window's double click opens H first.
+    run.run("wait 1\nclick left " + icon(2) + "\ndblclick left " + stack_row(0) + "\ndblclick left 100 51\n" +
+                "click left " + box_button(1, 3, 55, 16) + "\n" + close + "\nclick left " + icon(6) +
+                "\nclick left " + box_button(0, 3, 160, 304) + "\nkey Enter\nkey Enter\nwait 2\nkey Alt+E\n",
+            {"/MD", "CALL.SMD"});
+    ASSERT_EQ(run.result.status, 0) << run.result.output;
+    ASSERT_TRUE(run.exists("CALL.BAK")) << close;
+    const std::string saved = run.read("CALL.SMD");
+    EXPECT_NE(saved.find("\r\nPROCEDURE X\r\nATTRIBUTE\r\nTEXT\r\nx(1)\r\nTEXTEND\r\n"), std::string::npos)
+        << close << saved;
+    EXPECT_EQ(saved_names(saved), (std::vector<std::string>{"H", "X", "B"})) << close;
+  }
 }
 
 }  // namespace
