@@ -98,12 +98,18 @@ std::string half_row(const std::vector<std::uint8_t>& turned, int q, std::size_t
   return row;
 }
 
-// Copies band `b` into the work buffer (zero beyond the width) and turns it.
-void turn_into(const PrintField& field, std::size_t b, std::uint32_t width,
+// Copies band `b` into the work buffer (zero beyond the width and below
+// the last of `rows` rows) and turns it.
+void turn_into(const PrintField& field, std::size_t b, std::uint32_t width, std::uint32_t rows,
                std::vector<std::uint8_t>& copy, std::vector<std::uint8_t>& turned) {
   const std::size_t bytes = field.band_bytes;
   copy.assign(bytes, 0);
   std::copy_n(field.bands[b].begin(), std::min<std::size_t>(width, bytes), copy.begin());
+  const std::uint32_t left = rows - std::min<std::uint32_t>(rows, static_cast<std::uint32_t>(8 * b));
+  if (left < 8) {
+    const auto kept = static_cast<std::uint8_t>(0xFF00 >> left);
+    for (std::uint8_t& byte : copy) byte &= kept;
+  }
   turned.assign(bytes, 0);
   turn_band(copy.data(), turned.data(), bytes);
 }
@@ -124,16 +130,17 @@ RowsResult print_laser(PrinterState& p, const PrinterSettings& mode, std::uint32
   std::vector<std::uint8_t> turned;
   for (std::size_t b = 0; 8 * b < rows && b < p.field.bands.size(); ++b) {
     if (out.stopped()) break;
-    turn_into(p.field, b, width, copy, turned);
+    turn_into(p.field, b, width, rows, copy, turned);
+    // Exactly the rows asked: a sheet holds its share and no row more.
     if (mode.half_horizontal) {
-      for (int q = 0; q < 4; ++q) {
+      for (std::uint32_t q = 0; q < 4 && 8 * b + 2 * q < rows; ++q) {
         out.numbered(d.full_horizontal_seq, static_cast<std::uint32_t>(half_bytes));
-        out.data(half_row(turned, q, half_bytes));
+        out.data(half_row(turned, static_cast<int>(q), half_bytes));
       }
     } else {
-      for (int r = 0; r < 8; ++r) {
+      for (std::uint32_t r = 0; r < 8 && 8 * b + r < rows; ++r) {
         out.numbered(d.full_horizontal_seq, static_cast<std::uint32_t>(full_bytes));
-        out.data(turned_row(turned, r, full_bytes));
+        out.data(turned_row(turned, static_cast<int>(r), full_bytes));
       }
     }
     if (poll_keyboard(keyboard) == kUserStopped) return {out.error(), out.error() == kOk};
@@ -156,7 +163,7 @@ RowsResult print_image(PrinterState& p, const PrinterSettings& mode, std::uint32
   std::uint32_t written = 0;
   for (std::size_t b = 0; written < image_rows && b < p.field.bands.size(); ++b) {
     if (out.stopped()) break;
-    turn_into(p.field, b, width, copy, turned);
+    turn_into(p.field, b, width, rows, copy, turned);
     for (int r = 0; r < rows_per_band && written < image_rows; ++r, ++written) {
       std::string row = mode.half_horizontal ? half_row(turned, r, dot_bytes) : turned_row(turned, r, dot_bytes);
       row.resize(bytes, '\0');
@@ -182,8 +189,9 @@ void needle_left_margin(Sender& out, const PrinterState& p, bool pins24) {
   out.zeros(zeros);
 }
 
-bool field_dot(const PrintField& field, std::uint32_t x, std::uint32_t y) {
-  return dot_is_set(field, static_cast<std::int32_t>(x), static_cast<std::int32_t>(std::min<std::uint32_t>(y, 0x7FFFFFFF)));
+// A dot of the rows asked; the rows below them belong to the next sheet.
+bool field_dot(const PrintField& field, std::uint32_t rows, std::uint32_t x, std::uint32_t y) {
+  return y < rows && dot_is_set(field, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
 }
 
 // One needle graphics line from per-column bytes (`per_column` bytes each);
@@ -223,7 +231,7 @@ RowsResult print_needle24(PrinterState& p, const PrinterSettings& mode, std::uin
           for (std::uint32_t m = 0; m < 3; ++m) {
             std::uint8_t value = 0;
             for (std::uint32_t k = 0; k < 8; ++k) {
-              if (field_dot(p.field, c, g + 16 * m + 2 * k + pass)) value = static_cast<std::uint8_t>(value | (0x80 >> k));
+              if (field_dot(p.field, rows, c, g + 16 * m + 2 * k + pass)) value = static_cast<std::uint8_t>(value | (0x80 >> k));
             }
             columns[3 * c + m] = static_cast<char>(value);
           }
@@ -241,7 +249,7 @@ RowsResult print_needle24(PrinterState& p, const PrinterSettings& mode, std::uin
           std::uint8_t value = 0;
           for (std::uint32_t k = 0; k < 8; ++k) {
             const std::uint32_t row = g + 16 * m + 2 * k;
-            if (field_dot(p.field, c, row) || field_dot(p.field, c, row + 1)) value = static_cast<std::uint8_t>(value | (0x80 >> k));
+            if (field_dot(p.field, rows, c, row) || field_dot(p.field, rows, c, row + 1)) value = static_cast<std::uint8_t>(value | (0x80 >> k));
           }
           columns[3 * c + m] = static_cast<char>(value);
         }
@@ -269,7 +277,7 @@ RowsResult print_needle9(PrinterState& p, const PrinterSettings& mode, std::uint
       for (std::uint32_t c = 0; c < width; ++c) {
         std::uint8_t value = 0;
         for (std::uint32_t i = 0; i < 8; ++i) {
-          if (field_dot(p.field, c, g + s + 3 * i)) value = static_cast<std::uint8_t>(value | (0x80 >> i));
+          if (field_dot(p.field, rows, c, g + s + 3 * i)) value = static_cast<std::uint8_t>(value | (0x80 >> i));
         }
         sets[s][c] = value;
       }

@@ -179,7 +179,7 @@ TEST_F(DataPrinters, LaserStreamsAreValidPcl) {
     load("LASER.PRT");
     settings.half_horizontal = half;
     raster_job(513, 37);
-    EXPECT_EQ(pcl_raster_rows(out), half ? 20 : 40) << half;   // whole bands
+    EXPECT_EQ(pcl_raster_rows(out), half ? 19 : 37) << half;   // the rows asked, no more
   }
   settings.half_horizontal = false;
 }

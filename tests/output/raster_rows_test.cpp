@@ -63,10 +63,18 @@ TEST_F(RasterRows, LaserSeventeenColumnsSendsThreeBytesARow) {
   EXPECT_EQ(out, expected);
 }
 
-TEST_F(RasterRows, LaserSendsWholeBands) {
+// A sheet of a structogram that takes several ends inside a band: the rows
+// below the count are the next sheet's and are not sent.
+TEST_F(RasterRows, LaserSendsExactlyTheRowsAsked) {
   make(kTypeLaser, 8, 24);
-  ASSERT_EQ(rows(8, 9).code, kOk);   // two bands for nine rows
-  EXPECT_EQ(out.size(), 1u + 16u * 4u);
+  ASSERT_EQ(rows(8, 9).code, kOk);
+  EXPECT_EQ(out.size(), 1u + 9u * 4u);
+  out.clear();
+  settings.half_horizontal = true;
+  dot(printer.field, 0, 9, kDotSet);   // the row after the count: its pair is sent blank
+  ASSERT_EQ(rows(8, 9).code, kOk);
+  EXPECT_EQ(out, "v" + std::string("R1:") + bytes({0}) + "R1:" + bytes({0}) + "R1:" + bytes({0}) + "R1:" +
+                     bytes({0}) + "R1:" + bytes({0}));
 }
 
 TEST_F(RasterRows, LaserHalfDensityOfWidth32SendsTwoBytesARowPair) {
@@ -152,7 +160,7 @@ TEST_F(RasterRows, Needle9ThreePassesOrOne) {
 
   out.clear();
   ASSERT_EQ(rows(1, 10).code, kOk);     // (max(0, 10 - 24 + 21) + 1) div 3
-  EXPECT_EQ(out, "v" + pass(0xC1) + crlf(2));
+  EXPECT_EQ(out, "v" + pass(0xC0) + crlf(2));  // row 23 lies below the 10 rows asked
   out.clear();
   settings.half_vertical = false;
   ASSERT_EQ(rows(1, 10).code, kOk);

@@ -65,14 +65,14 @@ bool print_raster_variant(PrintJob& job, TreeNode* root, std::string_view name, 
   PrintDrawing drawing(job, frame);
   const int view_width = static_cast<int>(field_width / s) + 2;
   const int view_height = static_cast<int>(field_height / s) + 2;
-  const double sheet_rows = std::max(sheet.height, 1.0);
+  const std::uint32_t sheet_rows = std::max<std::uint32_t>(dots_of(sheet.height), 1);
 
   for (int column = 0; column < columns && !stopped(job); ++column) {
     const std::uint32_t column_x = static_cast<std::uint32_t>(column) * field_width;
     const std::uint32_t width = tiled ? std::min(field_width, total_columns - std::min(total_columns, column_x))
                                       : field_width;
     std::uint32_t row = 0;
-    double on_sheet = 0;  // rows of this column on the current sheet
+    std::uint32_t on_sheet = 0;  // rows of this column on the current sheet
     int layer = 1;
     while (row < total_rows && !stopped(job)) {
       show_progress(tiled ? kProgressKindPrinting : kProgressKindDrawing,
@@ -88,15 +88,10 @@ bool print_raster_variant(PrintJob& job, TreeNode* root, std::string_view name, 
       show_progress(kProgressKindPrinting,
                     tiled ? tile_box_text(false, layer, layers, column + 1, columns, name) : printing_box_text(name));
 
+      // On a structogram of several sheets a layer ends where the sheet
+      // ends; the rest of it is drawn again at the top of the next sheet.
       std::uint32_t rows = std::min(field_height, total_rows - row);
-      bool sheet_full = false;
-      if (several_sheets) {
-        const double room = sheet_rows - on_sheet;
-        if (room < rows) {
-          rows = static_cast<std::uint32_t>(std::max(room, 1.0));
-          sheet_full = true;
-        }
-      }
+      if (several_sheets) rows = std::min(rows, sheet_rows - on_sheet);
       const RowsResult sent = print_rows(p, job.settings, width, rows, job.keyboard);
       note_error(job, sent.code);
       if (sent.aborted) note_error(job, kPrintAborted);
@@ -104,7 +99,7 @@ bool print_raster_variant(PrintJob& job, TreeNode* root, std::string_view name, 
       row += rows;
       on_sheet += rows;
       ++layer;
-      if (sheet_full && row < total_rows) {
+      if (several_sheets && on_sheet == sheet_rows && row < total_rows) {
         next_sheet(job, placement);
         on_sheet = 0;
       }

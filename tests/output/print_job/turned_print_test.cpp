@@ -4,6 +4,11 @@
 // must be the upright print of the same structogram turned by 90 degrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "model/strings.h"
+#include "output/print_job/print_variants.h"
 #include "print_job_fixture.h"
 
 namespace tavo {
@@ -44,10 +49,10 @@ class TurnedPrint : public testing::PrintJobFixture {
     return root;
   }
 
-  // Prints the active structogram on `device` (loaded already) and reads
-  // the output back: the dots of every sheet that holds some.
-  // The output goes into a file, as printing to disk does: the port would
-  // send a raster byte 26 as 27.
+  // Prints the active structogram on the loaded device and reads the output
+  // back: the dots of every sheet, the sheet after the last page eject only
+  // when it holds some. The output goes into a file, as printing to disk
+  // does (the port would send a raster byte 26 as 27).
   std::vector<std::set<Dot>> sheets(Reader reader) {
     const fs::path image = dialogs.output_file;
     fs::remove(image);
@@ -60,8 +65,8 @@ class TurnedPrint : public testing::PrintJobFixture {
     std::vector<std::set<Dot>> out;
     const auto keep_pages = [&out](const testing::Decoded& d) {
       EXPECT_TRUE(d.valid) << d.fault;
-      for (const auto& page : d.pages) {
-        if (!page.dots.empty()) out.push_back(page.dots);
+      for (std::size_t i = 0; i < d.pages.size(); ++i) {
+        if (i < d.pages.size() - 1 || !d.pages[i].dots.empty()) out.push_back(d.pages[i].dots);
       }
     };
     const auto read_pbm = [&out](const fs::path& pbm) {
@@ -130,6 +135,73 @@ TEST_F(TurnedPrint, EveryDevicePrintsTheUprightPictureTurned) {
     } else {
       EXPECT_GT(testing::near_share(actual, expected), 0.99);
       EXPECT_GT(testing::near_share(expected, actual), 0.99);
+    }
+  }
+}
+
+// A structogram larger than a small sheet, upright and turned, on the
+// devices that cut it into columns and sheets: put side by side and below
+// each other, the sheets give the picture of the same structogram printed
+// on one sheet large enough to hold it. The image files, whose field is cut
+// into layers when memory is short, give the picture of an ample field.
+TEST_F(TurnedPrint, TiledSheetsJoinIntoTheSingleFieldPicture) {
+  settings.fit_mode = FitMode::NIE;
+  settings.margin_left_mm = settings.margin_right_mm = settings.margin_top_mm = settings.margin_bottom_mm = 5;
+  TreeNode* root = sample();
+  for (const Device& device : kDevices) {
+    if (!exact(device.reader)) continue;  // the plot devices draw everything on one sheet
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(device.definition) + (turned ? " turned" : " upright"));
+      use_printer(device.definition);
+      root->object->root()->turned = turned;
+      PrinterDefinition& d = printer->definition;
+      d.margin_left = d.margin_right = d.margin_top = d.margin_bottom = 0;
+      const std::uint16_t width = d.page_width;
+      const std::uint16_t height = d.page_height;
+      d.page_width = d.page_height = 8000;
+      const std::vector<std::set<Dot>> whole = sheets(device.reader);
+      ASSERT_EQ(whole.size(), 1u);
+
+      std::vector<std::set<Dot>> parts;
+      if (is_image_file(d.printer_type)) {
+        d.page_width = width;
+        d.page_height = height;
+        heap_budget().reset(40000);  // a field of a few bands
+        parts = sheets(device.reader);
+        heap_budget().reset(HeapBudget::kDefaultLimit);
+        const auto layers = std::count_if(dialogs.faces.begin(), dialogs.faces.end(), [](const testing::Box& b) {
+          return b.text.find("Schicht : 3 von") != std::string::npos;
+        });
+        EXPECT_GT(layers, 0);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_TRUE(parts[0] == whole[0]) << testing::difference(parts[0], whole[0]);
+        continue;
+      }
+      d.page_width = 700;
+      d.page_height = 500;
+      parts = sheets(device.reader);
+      // The sheets of a column follow each other, then the next column.
+      const PrintSheet sheet = print_sheet(d, settings);
+      const double s = settings.print_scale_setting;
+      PrintJob j = job();
+      ASSERT_EQ(layout_for_print(j, root), kOk);
+      const double down = turned ? root->object->overall.w_s : root->object->overall.h_s;
+      const auto per_column = static_cast<std::size_t>(std::ceil(round_half_even(s * (down + 1)) / sheet.height));
+      ASSERT_GE(per_column, 2u);
+      ASSERT_EQ(parts.size() % per_column, 0u) << parts.size();
+      ASSERT_GE(parts.size() / per_column, 2u);
+      std::set<Dot> joined;
+      std::size_t printed = 0;
+      for (std::size_t k = 0; k < parts.size(); ++k) {
+        printed += parts[k].size();
+        const int dx = static_cast<int>(k / per_column) * static_cast<int>(sheet.width);
+        const int dy = static_cast<int>(k % per_column) * static_cast<int>(sheet.height);
+        for (const auto& [x, y] : parts[k]) joined.insert({x + dx, y + dy});
+      }
+      const std::set<Dot> expected = testing::normalised(whole[0]);
+      const std::set<Dot> actual = testing::normalised(joined);
+      EXPECT_TRUE(actual == expected) << testing::difference(actual, expected);
+      EXPECT_EQ(printed, joined.size()) << "dots printed on two sheets";
     }
   }
 }
