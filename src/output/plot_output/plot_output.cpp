@@ -30,8 +30,9 @@ PlotOutput::PlotOutput(OutputState& output, GraphicsOutput& screen, PrinterState
       screen_lines_(screen, output, system),
       print_strokes_(*this) {}
 
+// A line is never thinner than one device dot, however small the factor.
 void PlotOutput::set_pen_width() {
-  printer_.plot.pen_width = static_cast<std::uint8_t>(std::clamp(rounded(settings_.line_thickness_factor), 0, 255));
+  printer_.plot.pen_width = static_cast<std::uint8_t>(std::clamp(rounded(settings_.line_thickness_factor), 1, 255));
 }
 
 void PlotOutput::preview_line(int x1, int y1, int x2, int y2) {
@@ -106,8 +107,12 @@ void PlotOutput::output_thick_line(int x1, int y1, int x2, int y2, bool outline)
   const double factor = settings_.line_thickness_factor;
   const int n = factor > 0 ? rounded(output_.print_scale / factor) : 0;
   const int corner = rounded(output_.print_scale);
+  int last = 0;
   for (int i = 1; i <= n; ++i) {
+    // A factor below 1 reaches the same offset several times: once is enough.
     const int o = rounded(i * factor);
+    if (o == last) continue;
+    last = o;
     if (slope >= kVertical) {
       output_line(x1, y1, x2, y2, -o, outline ? -corner : 0, -o, 0);
     } else if (slope >= 1.0) {

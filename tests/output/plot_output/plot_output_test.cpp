@@ -66,12 +66,12 @@ TEST_F(PlotOutputTest, ThickLineWithThicknessTwoUsesPenTwoAndThreeStrokes) {
   EXPECT_EQ(rows.back() - rows.front() + 1, 4 + 2);  // offsets 0, 2 and 4, each two dots across
 }
 
-TEST_F(PlotOutputTest, ThinPenDrawsNothing) {
+TEST_F(PlotOutputTest, ThinFactorKeepsAOneDotPen) {
   output.print_scale = 4.0;
   settings.line_thickness_factor = 0.4;
   plot.output_thick_line(2, 10, 20, 10, true);
-  EXPECT_EQ(printer.plot.pen_width, 0);
-  for (int y = 0; y < printer.field.field_height; ++y) EXPECT_TRUE(columns_at(y).empty()) << y;
+  EXPECT_EQ(printer.plot.pen_width, 1);
+  EXPECT_EQ(rows_at(40), (std::vector<int>{36, 37, 38, 39, 40}));
 }
 
 TEST_F(PlotOutputTest, FrameSidesReachOneScaleStepFurther) {

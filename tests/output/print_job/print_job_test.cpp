@@ -274,9 +274,14 @@ TEST_F(ThickLines, FactorTwoGivesThreeStrokesAtZeroTwoFour) {
   EXPECT_EQ(s[2], "36 960 M 36 760 L S");
 }
 
-TEST_F(ThickLines, FactorBelowAHalfDrawsNothing) {
-  EXPECT_TRUE(strokes(0.4, false).empty());
-  EXPECT_EQ(printer->plot.pen_width, 0);
+// Below a half the pen stays one dot wide, and the offsets the factor
+// reaches twice are stroked once: the strokes of factor 1.
+TEST_F(ThickLines, ThinFactorsGiveTheStrokesOfFactorOne) {
+  const auto one = strokes(1.0, true);
+  for (const double factor : {0.4, 0.01}) {
+    EXPECT_EQ(strokes(factor, true), one) << factor;
+    EXPECT_EQ(printer->plot.pen_width, 1);
+  }
 }
 
 TEST_F(ThickLines, OutlinesReachUpToCloseTheCorner) {

@@ -1,7 +1,8 @@
-// Turned ("Gedreht") structograms on every shipped device, read back by the
-// device's own reader: the PCL and ESC/P walkers, netpbm and libtiff for the
-// images, Ghostscript for PostScript, hp2xx for HP-GL. Each turned print
-// must be the upright print of the same structogram turned by 90 degrees.
+// Prints on every shipped device, read back by the device's own reader: the
+// PCL and ESC/P walkers, netpbm and libtiff for the images, Ghostscript for
+// PostScript, hp2xx for HP-GL. A turned ("Gedreht") structogram is the
+// upright print turned by 90 degrees; the sheets of a tiled one join into
+// the picture on one sheet; thin lines are one dot, never none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ const Device kDevices[] = {
     {"HPGL.PRT", Reader::kHp2xx},
 };
 
-class TurnedPrint : public testing::PrintJobFixture {
+class DevicePictures : public testing::PrintJobFixture {
  protected:
   // Statements, a parallel construct and a simple alternative: horizontal,
   // vertical and slanted lines and texts.
@@ -115,7 +116,7 @@ class TurnedPrint : public testing::PrintJobFixture {
   }
 };
 
-TEST_F(TurnedPrint, EveryDevicePrintsTheUprightPictureTurned) {
+TEST_F(DevicePictures, EveryDevicePrintsTheUprightPictureTurned) {
   settings.fit_mode = FitMode::NIE;
   TreeNode* root = sample();
   for (const Device& device : kDevices) {
@@ -144,7 +145,7 @@ TEST_F(TurnedPrint, EveryDevicePrintsTheUprightPictureTurned) {
 // each other, the sheets give the picture of the same structogram printed
 // on one sheet large enough to hold it. The image files, whose field is cut
 // into layers when memory is short, give the picture of an ample field.
-TEST_F(TurnedPrint, TiledSheetsJoinIntoTheSingleFieldPicture) {
+TEST_F(DevicePictures, TiledSheetsJoinIntoTheSingleFieldPicture) {
   settings.fit_mode = FitMode::NIE;
   settings.margin_left_mm = settings.margin_right_mm = settings.margin_top_mm = settings.margin_bottom_mm = 5;
   TreeNode* root = sample();
@@ -202,6 +203,44 @@ TEST_F(TurnedPrint, TiledSheetsJoinIntoTheSingleFieldPicture) {
       const std::set<Dot> actual = testing::normalised(joined);
       EXPECT_TRUE(actual == expected) << testing::difference(actual, expected);
       EXPECT_EQ(printed, joined.size()) << "dots printed on two sheets";
+    }
+  }
+}
+
+// A line thickness below a half used to lose every frame line while the
+// texts printed: the frames are there, one dot wide, as with factor 1, and
+// the texts are thinner strokes of the same letters.
+TEST_F(DevicePictures, ThinLinesKeepTheirFrames) {
+  settings.fit_mode = FitMode::NIE;
+  sample();
+  for (const Device& device : kDevices) {
+    for (const bool doff : {true, false}) {
+      SCOPED_TRACE(std::string(device.definition) + (doff ? " DOFF" : ""));
+      use_printer(device.definition);
+      system.DOFF = doff;
+      settings.line_thickness_factor = 1.0;
+      const std::vector<std::set<Dot>> one = sheets(device.reader);
+      settings.line_thickness_factor = 0.4;
+      const std::vector<std::set<Dot>> thin = sheets(device.reader);
+      ASSERT_EQ(thin.size(), 1u);
+      ASSERT_EQ(one.size(), 1u);
+      if (exact(device.reader)) {
+        EXPECT_TRUE(std::includes(one[0].begin(), one[0].end(), thin[0].begin(), thin[0].end()));
+      } else {
+        EXPECT_GT(testing::near_share(thin[0], one[0]), 0.99);
+      }
+      // The root's top and left sides: long runs along the first row and column.
+      const std::set<Dot> picture = testing::normalised(thin[0]);
+      const auto top = std::count_if(picture.begin(), picture.end(), [](const Dot& d) { return d.second == 0; });
+      const auto left = std::count_if(picture.begin(), picture.end(), [](const Dot& d) { return d.first == 0; });
+      int width = 0;
+      int height = 0;
+      for (const auto& [x, y] : picture) {
+        width = std::max(width, x + 1);
+        height = std::max(height, y + 1);
+      }
+      EXPECT_GT(top, width / 2);
+      EXPECT_GT(left, height / 2);
     }
   }
 }
