@@ -89,13 +89,15 @@ bool print_all(PrintJob& job, bool without_question, bool selected_only) {
       }
     }
     last = print_one(job, root, name);
-    if (job.settings.one_per_page && !last) {
+    // A structogram skipped at the fitting question leaves the sheet empty:
+    // no page for it.
+    if (job.settings.one_per_page && !last && sheet_in_use(job.printer)) {
       eject_sheet(job);
       last = true;  // the page counts as ejected
     }
   }
   // A sheet that holds something is ejected; an empty one is not.
-  if (!last && job.printer.page_pos > job.printer.page_top) eject_sheet(job);
+  if (!last && sheet_in_use(job.printer)) eject_sheet(job);
   dialogs().play_sound(BoxSound::kAttention);
   return last;
 }

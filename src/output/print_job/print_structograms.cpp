@@ -113,7 +113,7 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
       bool several_sheets = false;
       if (job.error == kOk) several_sheets = print_one(job, root, name != nullptr ? name->view() : "");
       if (!is_image_file(d.printer_type)) {
-        if (!several_sheets) note_error(job, send(p.channel, d.new_page_seq));
+        if (!several_sheets && sheet_in_use(p)) note_error(job, send(p.channel, d.new_page_seq));
         if (!is_plotting(d.printer_type)) note_error(job, send(p.channel, d.reset_seq));
       }
     }

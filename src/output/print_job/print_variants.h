@@ -25,6 +25,8 @@ PrintSheet print_sheet(const PrinterDefinition& definition, const PrinterSetting
 
 // new_page_seq, and page_pos back to page_top.
 void eject_sheet(PrintJob& job);
+// Something was printed on the current sheet since its last eject.
+inline bool sheet_in_use(const PrinterState& printer) { return printer.page_pos > printer.page_top; }
 // Keeps the first error of the job.
 void note_error(PrintJob& job, ErrorCode code);
 

@@ -13,6 +13,7 @@ namespace tavo {
 namespace {
 
 using testing::PrintJobFixture;
+using namespace tavo::literals;
 
 class PrintJobTest : public PrintJobFixture {};
 
@@ -22,7 +23,8 @@ TEST_F(PrintJobTest, WithoutPrinterOnlyTheMessage) {
   print_structograms(j, false, false);
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, 5);
-  EXPECT_NE(dialogs.boxes[0].text.find("Es ist kein Drucker angemeldet!"), std::string::npos);
+  // The stars stand on a line of their own.
+  EXPECT_EQ(dialogs.boxes[0].text.substr(0, 63), "*********** FEHLER ***********|Es ist kein Drucker angemeldet!|");
   EXPECT_TRUE(stream.empty());
 }
 
@@ -78,6 +80,34 @@ TEST_F(PrintJobTest, OnePerPageGivesOneEjectEachAndNoneExtra) {
   print_structograms(j, false, false);
   EXPECT_EQ(j.error, kOk);
   EXPECT_EQ(pcl_ejects(), 3);
+}
+
+// "ABBRUCH" at the fitting question skips a structogram; the sheet it would
+// have had is not ejected, neither with one per page nor for the active one.
+TEST_F(PrintJobTest, AStructogramSkippedAtTheFittingQuestionGetsNoSheet) {
+  use_printer("LASER.PRT");
+  settings.fit_mode = FitMode::FRAGE;
+  settings.one_per_page = true;
+  structogram(1);
+  TreeNode* wide = structogram(1);
+  widen(wide, 50);
+  structogram(1);
+  PrintJob j = job();
+  ASSERT_EQ(layout_for_print(j, wide), kOk);
+  ASSERT_GT(settings.print_scale_setting * wide->object->overall.w_s, 2008);
+  dialogs.answers = {1, 1};  // "Alles", then " ABBRUCH" for the wide one
+  print_structograms(j, false, false);
+  EXPECT_EQ(j.error, kOk);
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_NE(dialogs.boxes[1].text.find("paßt nicht auf das Blatt!"_cp437), std::string::npos);
+  EXPECT_EQ(pcl_ejects(), 2);
+
+  stream.clear();
+  program.active = wide;
+  dialogs.answers = {2, 1};  // "Aktives", " ABBRUCH"
+  print_structograms(j, false, false);
+  EXPECT_EQ(pcl_ejects(), 0);
+  EXPECT_EQ(count("\x1B*r"), 0);  // no raster either
 }
 
 TEST_F(PrintJobTest, AllOnOneSheetThenOneEjectAtTheEnd) {
