@@ -25,17 +25,10 @@ PrinterTarget parse_printer_target(std::string_view value) {
     return target;
   }
   value.remove_prefix(1);
-  std::string word;
-  for (char c : value) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) target.argv.push_back(word);
-      word.clear();
-    } else {
-      word.push_back(c);
-    }
-  }
-  if (!word.empty()) target.argv.push_back(word);
-  if (!target.argv.empty()) target.kind = PrinterTarget::Kind::kPipe;
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  if (value.empty()) return target;
+  target.kind = PrinterTarget::Kind::kPipe;
+  target.command = std::string(value);
   return target;
 }
 
@@ -78,7 +71,8 @@ void close_port(PrinterPort& port) {
   port.spooler = -1;
 }
 
-// Starts the spooler with its input from a pipe; false when it cannot run.
+// Starts the spooler's command line through the shell with its input from
+// a pipe; false when not even the shell can run.
 bool start_spooler(PrinterPort& port) {
   int pipe_fds[2];
   if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
@@ -89,14 +83,14 @@ bool start_spooler(PrinterPort& port) {
     ::close(pipe_fds[1]);
     return false;
   }
-  std::vector<char*> argv;
-  for (std::string& word : port.target.argv) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  char shell[] = "/bin/sh";
+  char option[] = "-c";
+  char* argv[] = {shell, option, port.target.command.data(), nullptr};
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(pipe_fds[0], 0);
     signal(SIGPIPE, SIG_DFL);
-    execvp(argv[0], argv.data());
+    execv(shell, argv);
     const int error = errno;
     (void)!write(report[1], &error, sizeof error);
     _exit(127);

@@ -1,8 +1,9 @@
 #pragma once
 // The printer ports LPT1-LPT4 and PRN, mapped to host targets:
 //   TAVO_LPT1=/dev/usb/lp0      a device or file (a file is appended to)
-//   TAVO_LPT1='|lp -o raw'      a host spooler: the words after "|", split at
-//                               blanks, are its argument vector (no shell);
+//   TAVO_LPT1='|lp -o raw'      a host spooler: the command line after "|",
+//                               run by /bin/sh -c as the user wrote it for
+//                               the machine (pipes, redirections, quotes);
 //                               it reads what the port prints on its input.
 // TAVO_PRN maps PRN; without it PRN is LPT1, as on DOS. An unmapped port is
 // not installed: base address 0 and "not selected" in the status.
@@ -12,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-#include <vector>
 
 #include "platform/error_code.h"
 
@@ -33,11 +33,11 @@ inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
 struct PrinterTarget {
   enum class Kind { kNone, kFile, kPipe };
   Kind kind = Kind::kNone;
-  std::string path;               // kFile
-  std::vector<std::string> argv;  // kPipe
+  std::string path;     // kFile
+  std::string command;  // kPipe: the shell command line
 };
 
-// "" -> none, "|prog args" -> pipe, anything else -> file.
+// "" -> none, "|command line" -> pipe, anything else -> file.
 PrinterTarget parse_printer_target(std::string_view value);
 
 struct PrinterPort {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "output/print_job/fit_check.h"
+#include "platform/ports/printer_port.h"
 #include "output/plot_output/plot_output.h"
 #include "output/print_job/print_job_errors.h"
 #include "output/print_job/progress_boxes.h"
@@ -108,6 +109,32 @@ TEST_F(PrintJobTest, AStructogramSkippedAtTheFittingQuestionGetsNoSheet) {
   print_structograms(j, false, false);
   EXPECT_EQ(pcl_ejects(), 0);
   EXPECT_EQ(count("\x1B*r"), 0);  // no raster either
+}
+
+// A port mapped to a spooler command line: the job runs through the shell
+// into the file the command names, by the BIOS and by the DOS device.
+TEST_F(PrintJobTest, APortPipedToAShellCommandPrints) {
+  use_printer("LASER.PRT");
+  structogram(2);
+  for (const bool bios : {true, false}) {
+    SCOPED_TRACE(bios ? "BIOS" : "DOS");
+    const std::filesystem::path out = dir / (bios ? "bios.pcl" : "dos.pcl");
+    reset_printer_ports({"|cat > '" + out.string() + "'", "", "", "", ""});
+    settings.bios_output = bios;
+    settings.port_number = 0;
+    printer->channel.port_closed = true;
+    PrintJob j = job();
+    dialogs.answers = {2};
+    print_structograms(j, false, false);
+    reset_printer_ports({});
+    EXPECT_EQ(j.error, kOk);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);  // the choice only, no port error
+    dialogs.boxes.clear();
+    const testing::Decoded d = testing::decode_pcl(testing::read_bytes(out));
+    EXPECT_TRUE(d.valid) << d.fault;
+    EXPECT_EQ(d.form_feeds, 1);
+    EXPECT_GT(d.pages[0].dots.size(), 1000u);
+  }
 }
 
 TEST_F(PrintJobTest, AllOnOneSheetThenOneEjectAtTheEnd) {

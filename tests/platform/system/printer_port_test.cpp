@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/ports/printer_port.h"
@@ -84,10 +86,33 @@ TEST_F(PrinterPortTest, CookedWriteStopsAtByte26AndRawModeStays) {
   dos_close(file);
 }
 
+// The spooler is a command line for the shell, as the user would type it:
+// redirections and quotes work.
+TEST_F(PrinterPortTest, SpoolerIsAShellCommandLine) {
+  tree.file("sp aced.out", "");
+  const std::string out = tree.host("sp aced.out").string();
+  reset_printer_ports({"|  tr a-z A-Z | cat > '" + out + "'", "", "", "", ""});
+  EXPECT_EQ(bios_printer_init(0), kPrinterSelected | kPrinterNotBusy);
+  for (char c : std::string("esc\x1A")) EXPECT_EQ(bios_printer_write(0, static_cast<std::uint8_t>(c)), 0x90);
+  close_printer_ports();
+  EXPECT_EQ(tree.read("sp aced.out"), "ESC\x1A");
+  const PrinterTarget target = parse_printer_target(" |lp -o  raw");
+  EXPECT_EQ(target.kind, PrinterTarget::Kind::kPipe);
+  EXPECT_EQ(target.command, "lp -o  raw");
+  EXPECT_EQ(parse_printer_target("|  ").kind, PrinterTarget::Kind::kNone);
+}
+
+// A command the shell cannot run ends it at once: the next byte fails with
+// a time-out instead of crashing the program.
 TEST_F(PrinterPortTest, MissingSpoolerFailsWithoutCrash) {
   reset_printer_ports({"|/nonexistent/spooler -x", "", "", "", ""});
-  EXPECT_NE(bios_printer_init(0) & kPrinterTimeOut, 0);
-  EXPECT_EQ(parse_printer_target("|lp -o  raw").argv, (std::vector<std::string>{"lp", "-o", "raw"}));
+  bios_printer_init(0);
+  const pid_t shell = printer_ports().ports[0].spooler;
+  ASSERT_GT(shell, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(shell, &status, 0), shell);
+  EXPECT_EQ(WEXITSTATUS(status), 127);
+  EXPECT_NE(bios_printer_write(0, 'x') & kPrinterTimeOut, 0);
 }
 
 }  // namespace
