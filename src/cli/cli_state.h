@@ -1,5 +1,6 @@
 #pragma once
 // The editor's state as tavo-cli commands start from it.
+#include <set>
 #include <string>
 
 #include "cli/command.h"
@@ -27,6 +28,8 @@ struct CliState {
   // Boxes and errors go to stderr; failure_seen decides the exit status.
   StderrDialogs dialogs;
   SmdContext context;
+  // The font files whose failure was reported: one message per file and run.
+  std::set<std::string> reported_fonts;
 
   // 0, or 1 once an error was reported or a failure box shown.
   int exit_status() const { return dialogs.failure_seen ? kExitError : kExitOk; }
@@ -46,7 +49,8 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 ErrorCode load_program_file(CliState& state, const std::string& file_name);
 
 // Loads the vector font `font_file_name` from the font directory, reporting
-// its errors; used for CHAR_FILE and --font.
+// its errors (a file that failed before fails silently); used for
+// CHAR_FILE, --font and the print job.
 ErrorCode load_font_file(CliState& state, const std::string& font_file_name);
 
 }  // namespace tavo::cli

@@ -117,14 +117,19 @@ int parse(const std::vector<std::string>& args, PrintOptions& o) {
 }
 
 // Boxes go to stderr; the choice between all and the active structogram
-// follows --active, the file selector answers with OUT.
+// follows --active and is not shown. The image types' note that only the
+// active structogram is printed is shown when it tells something: without
+// --active on a program of several structograms. The file selector answers
+// with OUT.
 class PrintDialogs : public StderrDialogs {
  public:
   int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) override {
-    const int answer = StderrDialogs::message_box(kind, text, default_button, buttons);
     if (buttons == "  Alles| Aktives| ABBRUCH") return active_only ? 2 : 1;
-    if (buttons == "  Weiter| ABBRUCH") return 1;
-    return answer;
+    if (buttons == "  Weiter| ABBRUCH") {
+      if (!active_only && several_structograms) StderrDialogs::message_box(kind, text, default_button, buttons);
+      return 1;
+    }
+    return StderrDialogs::message_box(kind, text, default_button, buttons);
   }
   ErrorCode file_selector(FileSelection& selection) override {
     if (selection.title != kRedirectionTitle) return StderrDialogs::file_selector(selection);
@@ -135,6 +140,7 @@ class PrintDialogs : public StderrDialogs {
   }
 
   bool active_only = false;
+  bool several_structograms = false;
   std::string output_file;
 };
 
@@ -170,6 +176,7 @@ int run_print(const Invocation& invocation) {
   }
   load_font_file(state, state.settings.font_file_name);
   if (load_program_file(state, cli_file_name(options.files[0])) != kOk) return kExitError;
+  answers.several_structograms = state.program.first != nullptr && state.program.first->next != nullptr;
   if (options.active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
     if (root == nullptr) return usage_error("no structogram named " + *options.active);
@@ -190,6 +197,7 @@ int run_print(const Invocation& invocation) {
   output.print_scale = state.printer.print_scale_setting;
   PrintJob job{*printer, state.printer, state.settings, state.directories, state.program,
                state.font, text_size, output};
+  job.hooks.load_font = [&state](const std::string& name) { return load_font_file(state, name); };
   print_structograms(job, false, false);
   return answers.failure_seen ? kExitError : kExitOk;
 }

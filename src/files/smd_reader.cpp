@@ -417,8 +417,9 @@ ErrorCode read_settings_block(SmdLineReader& reader, SmdContext& context) {
       std::string previous = s.font_file_name;
       s.font_file_name = std::string(cut(value, kMaxFontFileNameLength));
       if (context.load_font && context.load_font(s.font_file_name) != kOk) {
+        // Back to the previous font, unless that was the file that failed.
+        if (previous != s.font_file_name) context.load_font(previous);
         s.font_file_name = previous;
-        context.load_font(previous);
       }
     } else if (line == smd::kFitMode) {
       reader.keyword_line(value);

@@ -6,6 +6,7 @@
 // current Dialogs; the keyboard through the two polls.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "config/directories.h"
@@ -25,6 +26,10 @@ namespace tavo {
 struct PrintJobHooks {
   std::function<void()> show_free_memory;        // the main screen's status field
   std::function<void(bool busy)> busy_cursor;    // around laying out all structograms
+  // Loads the job's vector font (a file of the font directory) into the
+  // job's font and reports its own failure; empty: the job reads the file
+  // and reports 2002.
+  std::function<ErrorCode(const std::string& file_name)> load_font;
 };
 
 // Everything one job reads and changes, by reference to the application's

@@ -55,6 +55,15 @@ Choice choose(const PrintJob& job, bool without_question) {
   return answer == 2 ? Choice::kActive : Choice::kNothing;
 }
 
+// SANS.CHR of the font directory, for a job that finds no font loaded.
+bool load_job_font(PrintJob& job) {
+  constexpr const char* kJobFont = "SANS.CHR";
+  if (job.hooks.load_font) return job.hooks.load_font(kJobFont) == kOk;
+  if (read_font_file(job.font, job.directories.fonts_dir + kJobFont) == kOk) return true;
+  report_error(kFontCannotOpen);
+  return false;
+}
+
 void relayout_for_screen(PrintJob& job) {
   LayoutContext layout{job.font, job.text_size, job.system, job.settings};
   layout.page = page_geometry(job.printer.definition);
@@ -86,12 +95,7 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
     return;
   }
   const bool font_loaded_here = !job.font.loaded;
-  if (font_loaded_here) {
-    if (read_font_file(job.font, job.directories.fonts_dir + "SANS.CHR") != kOk) {
-      report_error(kFontCannotOpen);
-      return;
-    }
-  }
+  if (font_loaded_here && !load_job_font(job)) return;
   const OutputState saved_output = job.output;
   job.output.print_scale = job.settings.print_scale_setting;
 
