@@ -71,9 +71,13 @@ std::string real_to_text(double value, int width, int decimals) {
                                                                            : sizeof buffer - 1);
 }
 
-void append_real_scientific(std::string& out, double value) {
-  if (!std::isfinite(value)) value = 0.0;
-  if (value == 0.0) value = 0.0;  // no "-0"
+namespace {
+
+// The largest magnitude whose written form reads back: DBL_MAX itself
+// rounds up to 1.79769313486232E+0308, past the largest double.
+constexpr double kLargestWrittenReal = 1.79769313486231e308;
+
+void append_real_digits(std::string& out, double value) {
   char digits[40];
   // "d.dddddddddddddde+XX" with an optional leading "-".
   auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
@@ -87,6 +91,20 @@ void append_real_scientific(std::string& out, double value) {
   std::size_t exponent_digits = static_cast<std::size_t>(result.ptr - exponent);
   for (std::size_t i = exponent_digits; i < 4; ++i) out += '0';
   out.append(exponent, exponent_digits);
+}
+
+}  // namespace
+
+void append_real_scientific(std::string& out, double value) {
+  if (!std::isfinite(value)) value = 0.0;
+  if (value == 0.0) value = 0.0;  // no "-0"
+  const std::size_t start = out.size();
+  append_real_digits(out, value);
+  // Only a value whose written form would not read back is clamped.
+  double back = 0.0;
+  if (text_to_real(std::string_view(out).substr(start), back)) return;
+  out.resize(start);
+  append_real_digits(out, std::fabs(value) >= 1.0 ? std::copysign(kLargestWrittenReal, value) : 0.0);
 }
 
 std::string real_to_scientific(double value) {

@@ -33,7 +33,9 @@ std::string real_to_text(double value, int width, int decimals);
 // A real in the 23-character scientific field of the program's text files:
 // a blank or "-", one digit, ".", 14 digits, "E", the exponent's sign and four
 // digits; 1.5 gives " 1.50000000000000E+0000". Not-a-number and infinities
-// are written as zero, which every reader accepts.
+// are written as zero, which every reader accepts; a value whose form would
+// not read back (the largest doubles round up past the range) is written as
+// the largest form that does, " 1.79769313486231E+0308".
 std::string real_to_scientific(double value);
 // The same, appended to `out` without a temporary string.
 void append_real_scientific(std::string& out, double value);

@@ -69,6 +69,34 @@ TEST_F(CliTest, ConvertGivesTheSameBytesBack) {
   EXPECT_EQ(slurp(dir_ / "OUT.SMD"), slurp(example()));
 }
 
+TEST_F(CliTest, RealsAtTheEdgeOfTheRangeReadBackAfterConvert) {
+  // Reals a hand-made file may hold; rounded to the written fifteen digits
+  // the largest would pass the range, and the written file lost its body.
+  const std::string program =
+      "PROGRAM Rand\r\nPROCEDURE Gross\r\nATTRIBUTE\r\nGROESSE\r\n1.7976931348623157e308\r\nATTR_END\r\n"
+      "BEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\na := 1\r\nTEXTEND\r\nGROESSE\r\n-1.797693134862315e308\r\n"
+      "ATTR_END\r\nANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\nb := 2\r\nTEXTEND\r\nGROESSE\r\n4.9406564584124654e-324\r\n"
+      "ATTR_END\r\nEND\r\n\r\nPROCEDURE Danach\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nEND\r\n\r\n";
+  put("RAND.SMD", program);
+  ASSERT_EQ(run("convert RAND.SMD OUT.SMD").status, 0);
+  const std::string written = get("OUT.SMD");
+  EXPECT_NE(written.find("GROESSE\r\n 1.79769313486231E+0308\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("GROESSE\r\n-1.79769313486231E+0308\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("GROESSE\r\n 4.94065645841247E-0324\r\n"), std::string::npos) << written;
+  const CliRun back = run("dump OUT.SMD");
+  ASSERT_EQ(back.status, 0) << back.err;
+  const auto j = nlohmann::json::parse(back.out);
+  ASSERT_EQ(j["structograms"].size(), 2u);
+  const auto& body = j["structograms"][0]["columns"][0];
+  ASSERT_EQ(body.size(), 2u);
+  EXPECT_EQ(body[0]["text"][0], "a := 1");
+  EXPECT_EQ(body[1]["text"][0], "b := 2");
+  EXPECT_EQ(body[1]["size"], 4.9406564584124654e-324);
+  // Written again, the file stays as it is.
+  ASSERT_EQ(run("convert OUT.SMD AGAIN.SMD").status, 0);
+  EXPECT_EQ(get("AGAIN.SMD"), written);
+}
+
 TEST_F(CliTest, ConvertOneStructogram) {
   CliRun r = run("convert " + example() + " ONE.SMD --active Einlesen");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -32,6 +32,15 @@ TEST(Strings, ScientificFieldOfTwentyThreeCharacters) {
       {-2.25, "-2.25000000000000E+0000"},   {20.0, " 2.00000000000000E+0001"},
       {0.3, " 3.00000000000000E-0001"},     {1e-300, " 1.00000000000000E-0300"},
       {123456.789, " 1.23456789000000E+0005"}, {1.0 / 3.0, " 3.33333333333333E-0001"},
+      // Rounded to fifteen digits the largest doubles would pass the range:
+      // they are clamped to the largest form that reads back; their
+      // neighbours below and the smallest subnormal are written as they are.
+      {1.7976931348623157e308, " 1.79769313486231E+0308"},
+      {-1.7976931348623157e308, "-1.79769313486231E+0308"},
+      {1.797693134862315e308, " 1.79769313486231E+0308"},
+      {1.79769313486231e308, " 1.79769313486231E+0308"},
+      {1.7976931348623e308, " 1.79769313486230E+0308"},
+      {4.9406564584124654e-324, " 4.94065645841247E-0324"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(real_to_scientific(c.value), c.text) << c.value;
@@ -40,10 +49,11 @@ TEST(Strings, ScientificFieldOfTwentyThreeCharacters) {
 }
 
 TEST(Strings, ScientificTextReadsBackToTheSameValue) {
-  for (double v : {0.3, 1.0 / 3.0, 2.0, 4.0, 1.25, 1e10, -7.75}) {
+  for (double v : {0.3, 1.0 / 3.0, 2.0, 4.0, 1.25, 1e10, -7.75, 1.7976931348623157e308, -1.797693134862315e308,
+                   4.9406564584124654e-324, 2.2250738585072014e-308}) {
     double back = 0;
     ASSERT_TRUE(text_to_real(real_to_scientific(v), back));
-    EXPECT_NEAR(back, v, std::abs(v) * 1e-14);
+    EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
   }
 }
 
