@@ -58,30 +58,30 @@ ErrorCode write_rescue_to(EditorApp& app, const std::string& path, ErrorCode& co
 
 ErrorCode write_rescue_file(EditorApp& app, std::string* written_path) {
   if (written_path != nullptr) written_path->clear();
-  ErrorCode error = kDosPathNotFound;
+  ErrorCode first = kOk;
   for (const std::string& dir : rescue_directories(app)) {
     const std::string path = dir + kRescueFileName;
     ErrorCode content = kOk;
-    error = write_rescue_to(app, path, content);
+    const ErrorCode error = write_rescue_to(app, path, content);
     if (error == kOk) {
       if (written_path != nullptr) *written_path = path;
       return content;
     }
+    if (first == kOk) first = error;
   }
-  return error;
+  return first != kOk ? first : kDosPathNotFound;
 }
 
 namespace {
 
-// A path as box lines of at most 32 characters, broken after a backslash
+// A path as lines of at most `width` characters, broken after a backslash
 // where one is near enough.
-std::string path_lines(const std::string& path) {
-  constexpr std::size_t kWidth = 32;
+std::string path_lines(const std::string& path, std::size_t width) {
   std::string lines;
   std::size_t start = 0;
-  while (path.size() - start > kWidth) {
-    std::size_t cut = path.rfind('\\', start + kWidth - 1);
-    cut = cut == std::string::npos || cut < start + kWidth / 2 ? start + kWidth : cut + 1;
+  while (path.size() - start > width) {
+    std::size_t cut = path.rfind('\\', start + width - 1);
+    cut = cut == std::string::npos || cut < start + width / 2 ? start + width : cut + 1;
     lines += path.substr(start, cut - start) + "|";
     start = cut;
   }
@@ -90,8 +90,10 @@ std::string path_lines(const std::string& path) {
 
 }  // namespace
 
-std::string rescue_message(ErrorCode error, const std::string& written_path) {
-  if (!written_path.empty()) return "|Alle Daten wurden in der Datei|" + path_lines(written_path) + "|gespeichert!";
+std::string rescue_message(ErrorCode error, const std::string& written_path, std::size_t path_width) {
+  if (!written_path.empty()) {
+    return "|Alle Daten wurden in der Datei|" + path_lines(written_path, path_width) + "|gespeichert!";
+  }
   return "|Die Daten konnten in keiner|Datei gespeichert werden!|(Fehler " + std::to_string(error) + ")";
 }
 
@@ -130,9 +132,8 @@ void show_rescue(EditorApp& app, const std::string& message) {
 std::string rescue_and_tell(EditorApp& app) {
   std::string written;
   const ErrorCode error = write_rescue_file(app, &written);
-  const std::string message = rescue_message(error, written);
-  tell_rescue_on_stderr(message);
-  return message;
+  tell_rescue_on_stderr(rescue_message(error, written, std::string::npos));
+  return rescue_message(error, written);
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ std::vector<std::string> rescue_directories(const EditorApp& app);
 // first of the rescue directories that takes it; an existing rescue file
 // becomes TAVOTEMP.BAK once the new one is complete, and a write that fails
 // leaves it as it was. 0 and the full DOS path written, or the error of the
-// last place tried.
+// first place tried (the start directory's).
 ErrorCode write_rescue_file(EditorApp& app, std::string* written_path = nullptr);
 
-// The box text (CP437) that tells where the rescue went, or that it failed.
-std::string rescue_message(ErrorCode error, const std::string& written_path);
+// The box text (CP437) that tells where the rescue went, or that it failed;
+// the path broken into lines of at most `path_width` characters.
+std::string rescue_message(ErrorCode error, const std::string& written_path, std::size_t path_width = 32);
 
 // Installs the rescue for crashes (the fatal-error handler: saved first, then
 // the red bars with the error icon and the box, then the fatal error) and for

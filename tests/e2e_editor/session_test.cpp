@@ -154,5 +154,116 @@ TEST(EditorSession, TerminationSavesTheRescueFileThatLoadsBack) {
   }
 }
 
+// Where the rescue goes when the start directory takes no file: the
+// structogram directory, then the host's temporary directory; a good older
+// rescue file is never replaced by a broken one, and stderr tells the truth.
+TEST(EditorSession, TheRescueFileGoesWhereItCanAndSaysWhere) {
+  struct Case {
+    const char* name;
+    const char* knob;      // TAVO_FAIL_WRITE
+    bool own_smd_dir;      // the structogram directory is "smd", else the start directory
+    const char* place;     // where the rescue file lands: "", "smd", "tmp"
+  };
+  const Case cases[] = {
+      {"read-only start directory", "EROFS:0", true, "smd"},
+      {"start directory full during the write", "ENOSPC:100", true, "smd"},
+      {"start and structogram directory the same", "EACCES:0", false, "tmp"},
+      {"no place takes it", "ENOSPC", true, ""},
+  };
+  for (const Case& c : cases) {
+    EditorRun run;
+    std::filesystem::create_directories(run.file("smd"));
+    std::filesystem::create_directories(run.file("tmp"));
+    if (c.own_smd_dir) {
+      std::string ini = run.read("TAVO.INI");
+      const std::string key = "SMD      :";
+      const std::size_t at = ini.find(key) + key.size();
+      ini.replace(at, ini.find("\r\n", at) - at, dos_dir(run.file("smd")));
+      run.write("TAVO.INI", ini);
+    }
+    run.write("KLEIN.SMD", kSmall);
+    run.write("TAVOTEMP.$$$", "old rescue\r\n");
+    Launch l;
+    l.args = {tavo_binary(), "/MD", run.file("KLEIN.SMD")};
+    l.unset = {"TAVO_SCRIPT"};
+    l.env = {"TAVO_VIDEO=headless", std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")};
+    l.dir = run.dir;
+    const pid_t pid = start_program(l, run.file("out.txt"));
+    wait_until_idle(pid);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(wait_program(pid, 10), 128 + SIGTERM) << c.name;
+    const std::string output = read_file(run.file("out.txt"));
+    // The old rescue file in the start directory is untouched.
+    EXPECT_EQ(run.read("TAVOTEMP.$$$"), "old rescue\r\n") << c.name;
+    EXPECT_FALSE(run.exists("TAVOTEMP.BAK")) << c.name;
+    for (const std::string dir : {"smd", "tmp"}) {
+      const std::string rescue = dir + "/TAVOTEMP.$$$";
+      EXPECT_EQ(run.exists(rescue), dir == c.place) << c.name << ": " << rescue;
+      if (dir != c.place) continue;
+      EXPECT_NE(run.read(rescue).find("a := 1"), std::string::npos) << c.name;
+      std::string dos = dos_dir(run.file(dir)) + "TAVOTEMP.$$$";
+      for (char& ch : dos) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_NE(output.find("tavo: Alle Daten wurden in der Datei " + dos + " gespeichert!"), std::string::npos)
+          << c.name << ": " << output;
+    }
+    if (std::string(c.place).empty()) {
+      EXPECT_NE(output.find("tavo: Die Daten konnten in keiner Datei gespeichert werden! (Fehler 101)"),
+                std::string::npos)
+          << output;
+    }
+    // Nothing half-written is left anywhere.
+    for (const std::string dir : {".", "smd", "tmp"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(run.file(dir))) {
+        EXPECT_NE(entry.path().filename().string().rfind(".TAVO-", 0), 0u) << c.name << ": " << entry.path();
+      }
+    }
+  }
+}
+
+// A crash rescues first and then tells what happened: the box (which waits
+// for its OK here) and stderr name the file, or the failure.
+TEST(EditorSession, ACrashTellsWhatTheRescueDid) {
+  struct Case {
+    const char* knob;
+    bool written;
+  } cases[] = {{"", true}, {"EROFS", false}};
+  for (const Case& c : cases) {
+    EditorRun run;
+    run.write("KLEIN.SMD", kSmall);
+    run.write("TAVOTEMP.$$$", "old rescue\r\n");
+    Launch l;
+    l.args = {tavo_binary(), "/MD", "KLEIN"};
+    l.unset = {"TAVO_SCRIPT"};
+    std::filesystem::create_directories(run.file("tmp"));
+    l.env = {"TAVO_VIDEO=headless", std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")};
+    l.dir = run.dir;
+    const pid_t pid = start_program(l, run.file("out.txt"));
+    wait_until_idle(pid);
+    kill(pid, SIGSEGV);
+    std::string output;
+    for (int i = 0; i < 100 && output.find("tavo: ") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      output = read_file(run.file("out.txt"));
+    }
+    kill(pid, SIGKILL);
+    wait_program(pid, 10);
+    std::string dos = dos_dir(run.dir) + "TAVOTEMP.$$$";
+    for (char& ch : dos) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (c.written) {
+      EXPECT_NE(output.find("tavo: Alle Daten wurden in der Datei " + dos + " gespeichert!"),
+                std::string::npos)
+          << output;
+      EXPECT_NE(run.read("TAVOTEMP.$$$").find("a := 1"), std::string::npos);
+      EXPECT_EQ(run.read("TAVOTEMP.BAK"), "old rescue\r\n");
+    } else {
+      EXPECT_NE(output.find("tavo: Die Daten konnten in keiner Datei gespeichert werden! (Fehler 150)"),
+                std::string::npos)
+          << output;
+      EXPECT_EQ(run.read("TAVOTEMP.$$$"), "old rescue\r\n");
+      EXPECT_FALSE(run.exists("TAVOTEMP.BAK"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavo::e2e

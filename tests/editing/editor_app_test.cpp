@@ -119,6 +119,24 @@ TEST_F(EditorAppTest, HintsAndTheEmptyClipboard) {
   EXPECT_FALSE(app->settings.show_hints);
 }
 
+TEST(RescueMessage, NamesThePathInBoxLinesOrTheFailure) {
+  struct Case {
+    ErrorCode error;
+    std::string path;
+    std::string text;
+  } cases[] = {
+      {0, "C:\\TAVO\\TAVOTEMP.$$$", "|Alle Daten wurden in der Datei|C:\\TAVO\\TAVOTEMP.$$$|gespeichert!"},
+      // Long paths are broken after a backslash, every line within the box.
+      {0, "C:\\PROJEKTE\\STRUKTOGRAMME\\ABLAGE\\ALT\\TAVOTEMP.$$$",
+       "|Alle Daten wurden in der Datei|C:\\PROJEKTE\\STRUKTOGRAMME\\|ABLAGE\\ALT\\TAVOTEMP.$$$|gespeichert!"},
+      {0, "C:\\" + std::string(40, 'X') + "\\TAVOTEMP.$$$",
+       "|Alle Daten wurden in der Datei|C:\\" + std::string(29, 'X') + "|" + std::string(11, 'X') +
+           "\\TAVOTEMP.$$$|gespeichert!"},
+      {150, "", "|Die Daten konnten in keiner|Datei gespeichert werden!|(Fehler 150)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rescue_message(c.error, c.path), c.text) << c.path;
+}
+
 TEST_F(EditorAppTest, TheRescueFileHoldsTheWholeProgram) {
   app->program.program_name.assign("Gerettet");
   app->dirs.start_dir = dos_dir(dir);
