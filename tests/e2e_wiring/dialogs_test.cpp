@@ -11,6 +11,7 @@
 #include "config/settings_files.h"
 #include "editor_run.h"
 #include "support/golden_image.h"
+#include "support/write_targets.h"
 
 namespace tavo::e2e {
 namespace {
@@ -240,6 +241,109 @@ TEST(WiredDialogs, TextAttributesBesideEveryObjectOnlyHint) {
   ASSERT_EQ(run.run(script, {"/MD", "KLEIN"}).status, 0) << run.result.output;
   expect_work_area_golden(run, "hint.png", "text_attributes_hint");
   EXPECT_FALSE(run.exists("KLEIN.BAK"));
+}
+
+// The files the settings dialogs, the printer definition editor and the
+// text editor's ^K W write, against every kind of target and a full disk.
+const std::vector<std::string> kRunFiles = {"run.script", "sound.log", "TAVO.INI", "after.png", "KLEIN.SMD"};
+
+TEST(WiredDialogs, TheSystemSettingsFileMeetsEveryKindOfTarget) {
+  const std::string script = "click left " + kSettingsIcon + "\nclick left " + in_work_area(314, 97) + "\nclick left " +
+                             kSaveIcon + "\nkey Enter\nclick left " + kDialogOk + "\nwait 1\nshot after.png\n";
+  for (test::TargetKind kind : test::kAllTargetKinds) {
+    // The start reads the file first: a FIFO whose writer never ends would
+    // hold it there, as it would any program.
+    if (kind == test::TargetKind::kFifoWithReader) continue;
+    const std::string what = test::target_kind_name(kind);
+    EditorRun run;
+    test::WriteTarget target(run.dir, "TAVO_CS.CFG", kind);
+    if (!target.skip_reason().empty()) {
+      std::printf("skipped %s: %s\n", what.c_str(), target.skip_reason().c_str());
+      continue;
+    }
+    target.ignore(kRunFiles);
+    ASSERT_EQ(run.run(script).status, 0) << what << run.result.output;
+    target.expect_after(test::target_is_writable(kind));
+    if (kind == test::TargetKind::kRegular || kind == test::TargetKind::kSymlink) {
+      Settings saved;
+      ASSERT_TRUE(read_system_settings_file(dos_dir(run.dir), true, saved)) << what;
+      EXPECT_FALSE(saved.show_hints) << what;
+    }
+  }
+}
+
+TEST(WiredDialogs, SettingsAndTheIniThroughALinkAndOnAFullDisk) {
+  const std::string script = "click left " + kSettingsIcon + "\nclick left " + in_work_area(314, 97) + "\nclick left " +
+                             kSaveIcon + "\nkey Enter\nclick left " + kDialogOk + "\nwait 1\nkey Alt+X\n";
+  // TAVO.INI as a link into a folder of its own: the link stays, the file
+  // it names gets the new content.
+  EditorRun linked;
+  std::filesystem::create_directories(linked.file("conf"));
+  std::filesystem::rename(linked.file("TAVO.INI"), linked.file("conf/TAVO.INI"));
+  std::filesystem::create_symlink("conf/TAVO.INI", linked.file("TAVO.INI"));
+  linked.write("conf/TAVO.INI", linked.read("conf/TAVO.INI") + "EXTBGI   :\r\n");
+  ASSERT_EQ(linked.run(script).status, 0) << linked.result.output;
+  EXPECT_TRUE(std::filesystem::is_symlink(linked.file("TAVO.INI")));
+  EXPECT_EQ(linked.read("conf/TAVO.INI").find("EXTBGI"), std::string::npos) << linked.read("conf/TAVO.INI");
+  EXPECT_NE(linked.read("conf/TAVO.INI").find("SMD      :"), std::string::npos);
+  EXPECT_TRUE(linked.exists("TAVO_CS.CFG"));
+
+  // A full disk: the old settings file and the INI stay as they were.
+  EditorRun full;
+  const std::string ini = full.read("TAVO.INI");
+  full.write("TAVO_CS.CFG", "old");
+  ASSERT_EQ(full.run(script, {"/MD"}, {"TAVO_FAIL_WRITE=ENOSPC"}).status, 0) << full.result.output;
+  EXPECT_EQ(full.read("TAVO_CS.CFG"), "old");
+  EXPECT_EQ(full.read("TAVO.INI"), ini);
+  for (const auto& entry : std::filesystem::directory_iterator(full.dir)) {
+    EXPECT_NE(entry.path().filename().string().rfind(".TAVO-", 0), 0u) << entry.path();
+  }
+}
+
+TEST(WiredDialogs, PrinterDefinitionsThroughALinkAndOnAFullDisk) {
+  // "Zum Edieren laden", LASER.PRT, an X typed at the start, ^K D, "Ja" to
+  // save, the selector's OK on the same name and "Ja" to overwrite.
+  const std::string script = "dblclick left " + kPrintIcon + "\nclick left " + in_work_area(206, 36) +
+                             "\nclick left " + selector_row(2) + "\nwait 1\ntype X\n" +
+                             "key Ctrl+K\nkey d\nkey Enter\nkey Enter\nkey Enter\nkey Esc\nwait 1\nkey Alt+X\n";
+  PrinterRun linked;
+  const std::string original = linked.read("PRT/LASER.PRT");
+  std::filesystem::create_directories(linked.file("real"));
+  std::filesystem::rename(linked.file("PRT/LASER.PRT"), linked.file("real/LASER.PRT"));
+  std::filesystem::create_symlink("../real/LASER.PRT", linked.file("PRT/LASER.PRT"));
+  ASSERT_EQ(linked.run(script).status, 0) << linked.result.output;
+  EXPECT_TRUE(std::filesystem::is_symlink(linked.file("PRT/LASER.PRT")));
+  EXPECT_EQ(linked.read("real/LASER.PRT"), "X" + original);
+  EXPECT_EQ(linked.read("real/LASER.BAK"), original);
+  EXPECT_FALSE(linked.exists("PRT/LASER.BAK"));
+
+  PrinterRun full;
+  ASSERT_EQ(full.run(script + "shot after.png\n", {"/MD"}, {"TAVO_FAIL_WRITE=ENOSPC"}).status, 0);
+  EXPECT_EQ(full.read("PRT/LASER.PRT"), original);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(full.file("PRT")), {}), 1);
+}
+
+TEST(WiredDialogs, TheTextEditorsBlockWriteMeetsEveryKindOfTarget) {
+  // The statement's text editor: the block over "a := 1" (^K B, End, ^K K),
+  // ^K W to ziel\ZIEL.TXT, ^K D.
+  const std::string script = std::string("wait 1\nclick left ") + kStatement +
+                             "\nwait 1\nkey Home\nkey Ctrl+K\nkey b\nkey End\nkey Ctrl+K\nkey k\nkey Ctrl+K\nkey w\n"
+                             "type ziel\\ZIEL.TXT\nkey Enter\nwait 1\nshot after.png\n";
+  for (test::TargetKind kind : test::kAllTargetKinds) {
+    const std::string what = test::target_kind_name(kind);
+    EditorRun run;
+    run.write("KLEIN.SMD", kSmall);
+    test::WriteTarget target(run.file("ziel"), "ZIEL.TXT", kind);
+    if (!target.skip_reason().empty()) {
+      std::printf("skipped %s: %s\n", what.c_str(), target.skip_reason().c_str());
+      continue;
+    }
+    ASSERT_EQ(run.run(script, {"/MD", "KLEIN"}).status, 0) << what << run.result.output;
+    const std::string content = target.expect_after(test::target_is_writable(kind));
+    if (test::target_is_writable(kind) && kind != test::TargetKind::kDevice) {
+      EXPECT_EQ(content, "a := 1") << what;
+    }
+  }
 }
 
 }  // namespace

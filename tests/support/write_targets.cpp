@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -101,10 +102,16 @@ void WriteTarget::stop_reader() {
   reader_fd_ = -1;
 }
 
+void WriteTarget::ignore(std::vector<std::string> names) {
+  ignored_ = std::move(names);
+  before_ = snapshot();
+}
+
 std::map<std::string, std::string> WriteTarget::snapshot() const {
   std::map<std::string, std::string> entries;
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_)) {
     const std::string rel = fs::relative(e.path(), dir_).string();
+    if (std::find(ignored_.begin(), ignored_.end(), rel) != ignored_.end()) continue;
     const fs::file_status s = e.symlink_status();
     if (fs::is_symlink(s)) {
       entries[rel] = "link to " + fs::read_symlink(e.path()).string();

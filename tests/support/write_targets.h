@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tavo::test {
 
@@ -37,6 +38,10 @@ class WriteTarget {
   WriteTarget(const WriteTarget&) = delete;
   WriteTarget& operator=(const WriteTarget&) = delete;
 
+  // Files of the directory that the program changes anyway (its script,
+  // the sound log, screenshots): left out of the check.
+  void ignore(std::vector<std::string> names);
+
   // Empty when the target was made; else why not (the test skips).
   const std::string& skip_reason() const { return skip_reason_; }
   TargetKind kind() const { return kind_; }
@@ -58,6 +63,7 @@ class WriteTarget {
   std::string old_content_;
   std::string skip_reason_;
   std::map<std::string, std::string> before_;
+  std::vector<std::string> ignored_;
   int reader_fd_ = -1;
   std::atomic<bool> stop_{false};
   std::thread reader_;

@@ -125,8 +125,12 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle) {
   if (!resolved.exists) return kDosFileNotFound;
   if (resolved.is_directory) return kDosAccessDenied;
   const int flags = mode == DosOpenMode::kRead ? O_RDONLY : mode == DosOpenMode::kWrite ? O_WRONLY : O_RDWR;
-  const int fd = ::open(resolved.host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+  // A FIFO is opened without waiting for its other end: read alone it is
+  // an empty file, written alone it is not ready.
+  const bool fifo = find_output_target(resolved.host_path).fifo;
+  const int fd = ::open(resolved.host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY | (fifo ? O_NONBLOCK : 0));
   if (fd < 0) return dos_error_from_errno(errno);
+  if (fifo) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   OpenFile file;
   file.kind = HandleKind::kFile;
   file.fd = fd;
