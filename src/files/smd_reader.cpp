@@ -545,7 +545,10 @@ ErrorCode load_in_addition(SmdContext& context, const std::string& file_name) {
   const TreeNode* last_before = last_structogram(context.program);
   ErrorCode code = read_program(context, file_name, false);
   TreeNode* newcomer = last_before != nullptr ? last_before->next : context.program.first;
-  for (; newcomer != nullptr; newcomer = newcomer->next) rename_clashing_newcomer(context.program, newcomer);
+  for (; newcomer != nullptr; newcomer = newcomer->next) {
+    // The name is part of the layout (the root's name line).
+    if (rename_clashing_newcomer(context.program, newcomer) && context.layout) context.layout(newcomer);
+  }
   mark_modified(context.program);
   return code;
 }

@@ -231,6 +231,14 @@ TEST_F(SmdTest, LoadingInAdditionRenamesNewcomersWhoseNamesAreTaken) {
     EXPECT_EQ(names, c.expected);
     EXPECT_EQ(dialogs.boxes.size(), c.renamed);
   }
+  // The layout sees the new name (the root's name line is part of it).
+  std::vector<std::string> laid_out;
+  context.layout = [&](TreeNode* root) { laid_out.push_back(root->object->name()->str()); };
+  put("MORE.SMD", file_of({"C", long_name}));
+  ASSERT_EQ(load_in_addition(context, path("MORE.SMD")), kOk);
+  EXPECT_EQ(laid_out.back(), long_name.substr(0, 30) + "_3");
+  context.layout = {};
+  dialogs.boxes.pop_back();
   // Each rename is told with both names.
   EXPECT_EQ(dialogs.boxes, (std::vector<std::string>{"1:|Ein Struktogramm namens|" + long_name +
                                                      "|existiert schon. Das neue hei\xe1t|" + long_name.substr(0, 30) +
