@@ -356,5 +356,32 @@ TEST(InstallFlow, UsageParametersAndIniLines) {
   EXPECT_EQ(lines[6], "SSD_OUT  :C:\\TAVO\\PASCAL\\");
 }
 
+// The target plus the longest path of the disks (at least a directory and
+// an 8.3 name) stays within 80 characters; a longer target is refused
+// before anything runs, naming its limit.
+TEST(InstallFlow, TargetLengthLimitFollowsTheLongestPathOfTheDisks) {
+  const struct {
+    std::size_t longest_on_disk;
+    std::size_t target_length;  // without the final backslash
+    bool refused;
+  } cases[] = {{21, 58, false}, {21, 59, true}, {5, 58, false}, {5, 59, true}, {30, 49, false}, {30, 50, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.longest_on_disk) + " " + std::to_string(c.target_length));
+    Installation run;
+    run.host.longest_on_disk = c.longest_on_disk;
+    run.console.type("C:\\" + std::string(c.target_length - 3, 'T'));
+    run.console.enter();
+    run.console.right();  // " ABBRUCH" when refused, "NEIN" at the confirmation otherwise
+    run.console.enter();
+    EXPECT_EQ(run.go(), 0);
+    EXPECT_EQ(run.console.saw("Das Verzeichnis ist zu lang!"), c.refused);
+    if (c.refused) {
+      const std::size_t limit = 80 - std::max<std::size_t>(21, c.longest_on_disk) - 1;
+      EXPECT_TRUE(run.console.saw("Es darf höchstens "_cp437 + std::to_string(limit) + " Zeichen"));
+    }
+    EXPECT_TRUE(run.host.commands.empty());
+  }
+}
+
 }  // namespace
 }  // namespace tavo::installer
