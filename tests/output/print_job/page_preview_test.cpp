@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 
+#include "model/strings.h"
 #include "output/print_job/page_preview.h"
 #include "output/print_job/preview_geometry.h"
 #include "platform/graphics/png_image.h"
@@ -91,6 +92,59 @@ TEST_F(PagePreviewTest, PageIconsSwitchesAndTheNextStructogram) {
   EXPECT_TRUE(system.print_image_off);
   EXPECT_TRUE(redraw_all);
   EXPECT_EQ(output.output_mode, OutputTarget::kScreen);
+}
+
+// The miniature of a turned structogram is the upright one turned the way
+// the print turns it: the upright top edge becomes the left edge.
+TEST_F(PagePreviewTest, TheTurnedMiniatureIsTheUprightOneTurnedAsPrinted) {
+  use_printer("LASER.PRT");
+  settings.margin_left_mm = settings.margin_top_mm = 30;
+  TreeNode* root = structogram(4, "GEDREHT");
+  widen(root, 3);
+  start_screen();
+  const fs::path shots = dir;
+  script("move 600 470\nshot " + (shots / "up.png").string() + "\nclick left 70 70\nmove 600 470\nshot " +
+         (shots / "turned.png").string() + "\nkey Esc\n");
+  run_preview();
+  ASSERT_TRUE(root->object->root()->turned);
+  const PreviewArea area{metrics_.work_x, metrics_.work_y, metrics_.work_w, metrics_.work_h};
+  const PrinterDefinition& d = printer->definition;
+  const PreviewGeometry g = preview_geometry(area, d.page_width, d.page_height, d.density_full_vertical, 10000, 10000);
+  const int left = g.u + static_cast<int>(round_half_even(settings.margin_left_mm / 25.4 * g.sx));
+  const int top = g.v + static_cast<int>(round_half_even(settings.margin_top_mm / 25.4 * g.sy));
+  const int right = g.u + g.l - static_cast<int>(round_half_even(settings.margin_right_mm / 25.4 * g.sx));
+  const int bottom = g.v + g.t - static_cast<int>(round_half_even(settings.margin_bottom_mm / 25.4 * g.sy));
+  // The black pixels of the page, the margin lines and the structogram's
+  // frame (on which two of them lie) left out.
+  const auto inside = [&](const fs::path& shot) {
+    Framebuffer f;
+    EXPECT_EQ(read_png(shot.string(), f), 0) << shot;
+    std::set<testing::Dot> dots;
+    for (int y = g.v + 1; y < g.v + g.t; ++y) {
+      for (int x = g.u + 1; x < g.u + g.l; ++x) {
+        const bool margin = x == left || x == right || y == top || y == bottom;
+        if (!margin && f.get(x, y) == system.work_fg) dots.insert({x, y});
+      }
+    }
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    for (const auto& [x, y] : dots) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    std::set<testing::Dot> interior;
+    for (const auto& [x, y] : dots) {
+      if (x > x0 && x < x1 && y > y0 && y < y1) interior.insert({x, y});
+    }
+    return std::make_pair(interior, std::make_pair(x1 - x0, y1 - y0));
+  };
+  const auto [up, up_size] = inside(shots / "up.png");
+  const auto [turned, turned_size] = inside(shots / "turned.png");
+  ASSERT_GT(up.size(), 100u);
+  EXPECT_NEAR(turned_size.first, up_size.second, 1);
+  EXPECT_NEAR(turned_size.second, up_size.first, 1);
+  const std::set<testing::Dot> expected = testing::turned(up);
+  const std::set<testing::Dot> actual = testing::normalised(turned);
+  EXPECT_GT(testing::near_share(actual, expected), 0.95);
+  EXPECT_GT(testing::near_share(expected, actual), 0.95);
 }
 
 TEST_F(PagePreviewTest, WithoutPrinterOnlyTheMessage) {
