@@ -95,7 +95,9 @@ TEST_F(InstalledTree, DebPackages) {
   for (const char* library : {"sdl", "x11", "wayland", "pulse", "asound"}) {
     EXPECT_EQ(cli_depends.find(library), std::string::npos) << cli_depends;
   }
-  EXPECT_NE(get("tavo.depends").find("libsdl2"), std::string::npos) << get("tavo.depends");
+  for (const char* library : {"libsdl2", "libcairo2"}) {
+    EXPECT_NE(get("tavo.depends").find(library), std::string::npos) << get("tavo.depends");
+  }
   EXPECT_NE(get("tavo.depends").find("tavo-cli (= "), std::string::npos) << get("tavo.depends");
   expect_working_tree(root / "usr");
 }
