@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +23,8 @@ class FontFile : public ::testing::Test {
   void SetUp() override {
     heap_budget().reset(HeapBudget::kDefaultLimit);
     dir_ = std::filesystem::temp_directory_path() /
-           ("tavo_fonts_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tavo_fonts_" + std::to_string(::getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
