@@ -81,9 +81,22 @@ bool prepare_start_state(EditorApp& app, const std::vector<std::string>& paramet
   return true;
 }
 
+namespace {
+
+// The file a command-line name stands for: in the structogram directory
+// first; a name not there that exists relative to the current directory is
+// read from there (and, as the current file, saved back there).
+std::string command_line_file(const std::string& name, const std::string& smd_dir) {
+  const std::string in_smd_dir = structogram_file_path(name, smd_dir);
+  if (dos_file_exists(in_smd_dir)) return in_smd_dir;
+  const std::string here = structogram_file_path(name, "");
+  return dos_file_exists(here) ? here : in_smd_dir;
+}
+
+}  // namespace
+
 void load_command_line_files(EditorApp& app) {
-  for (const std::string& name : app.options.files)
-    load_program_as_new(app, structogram_file_path(name, app.dirs.smd_dir));
+  for (const std::string& name : app.options.files) load_program_as_new(app, command_line_file(name, app.dirs.smd_dir));
 }
 
 void finish_start(EditorApp& app) {
