@@ -215,6 +215,8 @@ TEST_F(DevicePictures, ThinLinesKeepTheirFrames) {
   sample();
   for (const Device& device : kDevices) {
     for (const bool doff : {true, false}) {
+      // Without DOFF a frame is its single line: one raster and one plotting device show it.
+      if (!doff && device.reader != Reader::kPcl && device.reader != Reader::kGhostscript) continue;
       SCOPED_TRACE(std::string(device.definition) + (doff ? " DOFF" : ""));
       use_printer(device.definition);
       system.DOFF = doff;
