@@ -1,7 +1,9 @@
 #pragma once
 // Small decoders of the printer languages the shipped definitions speak,
 // written from the languages (PCL raster graphics, ESC/P bit images), not
-// from the program: they rebuild each page as a set of black dots.
+// from the program: they rebuild each page as a set of black dots. Beside
+// them the comparisons of such dot sets (moved, turned, near each other) and
+// a reader of the PBM files that netpbm, Ghostscript and hp2xx write.
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
