@@ -40,6 +40,13 @@ struct EditorRun {
                                      << "\r\nSSD_OUT  :" << dos_dir(dir) << "\r\n"
                                      << extra;
   }
+  // One directory line of the TAVO.INI ("SMD      :") set to a host directory.
+  void set_ini_directory(const std::string& key, const std::string& host_dir) const {
+    std::string ini = read("TAVO.INI");
+    const std::size_t at = ini.find(key) + key.size();
+    ini.replace(at, ini.find("\r\n", at) - at, dos_dir(host_dir));
+    write("TAVO.INI", ini);
+  }
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(dir + "/" + name, std::ios::binary) << text;
   }

@@ -30,13 +30,7 @@ constexpr int kBoxX = 159, kBoxY = 184, kBoxW = 322, kBoxH = 112;
 
 // A run whose structogram directory is the subdirectory "ziel".
 struct SaveRun : EditorRun {
-  SaveRun() {
-    std::string ini = read("TAVO.INI");
-    const std::string key = "SMD      :";
-    const std::size_t at = ini.find(key) + key.size();
-    ini.replace(at, ini.find("\r\n", at) - at, dos_dir(file("ziel")));
-    write("TAVO.INI", ini);
-  }
+  SaveRun() { set_ini_directory("SMD      :", file("ziel")); }
 };
 
 // The rename marks a change, so the saved content is new: PROGRAM KleinX.

@@ -48,6 +48,20 @@ void wait_until_idle(pid_t pid) {
   }
 }
 
+// tavo on `file` in the run's directory, headless and without a script,
+// once it sits in its main loop; stdout and stderr go to out.txt.
+pid_t start_idle_editor(const EditorRun& run, const std::string& file, std::vector<std::string> env) {
+  Launch l;
+  l.args = {tavo_binary(), "/MD", file};
+  l.unset = {"TAVO_SCRIPT"};
+  l.env = std::move(env);
+  l.env.push_back("TAVO_VIDEO=headless");
+  l.dir = run.dir;
+  const pid_t pid = start_program(l, run.file("out.txt"));
+  wait_until_idle(pid);
+  return pid;
+}
+
 constexpr const char* kSmall =
     "PROGRAM Klein\r\nPROCEDURE Haupt\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\n"
     "a := 1\r\nTEXTEND\r\nATTR_END\r\nEND\r\n\r\n";
@@ -130,13 +144,7 @@ TEST(EditorSession, TerminationSavesTheRescueFileThatLoadsBack) {
     EditorRun run;
     run.write("KLEIN.SMD", kSmall);
     run.write("TAVOTEMP.$$$", "old rescue\r\n");
-    Launch l;
-    l.args = {tavo_binary(), "/MD", "KLEIN"};
-    l.unset = {"TAVO_SCRIPT"};
-    l.env = {"TAVO_VIDEO=headless"};
-    l.dir = run.dir;
-    const pid_t pid = start_program(l, run.file("out.txt"));
-    wait_until_idle(pid);
+    const pid_t pid = start_idle_editor(run, "KLEIN", {});
     ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << read_file(run.file("out.txt"));
     kill(pid, sig);
     EXPECT_EQ(wait_program(pid, 10), 128 + sig);
@@ -174,22 +182,11 @@ TEST(EditorSession, TheRescueFileGoesWhereItCanAndSaysWhere) {
     EditorRun run;
     std::filesystem::create_directories(run.file("smd"));
     std::filesystem::create_directories(run.file("tmp"));
-    if (c.own_smd_dir) {
-      std::string ini = run.read("TAVO.INI");
-      const std::string key = "SMD      :";
-      const std::size_t at = ini.find(key) + key.size();
-      ini.replace(at, ini.find("\r\n", at) - at, dos_dir(run.file("smd")));
-      run.write("TAVO.INI", ini);
-    }
+    if (c.own_smd_dir) run.set_ini_directory("SMD      :", run.file("smd"));
     run.write("KLEIN.SMD", kSmall);
     run.write("TAVOTEMP.$$$", "old rescue\r\n");
-    Launch l;
-    l.args = {tavo_binary(), "/MD", run.file("KLEIN.SMD")};
-    l.unset = {"TAVO_SCRIPT"};
-    l.env = {"TAVO_VIDEO=headless", std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")};
-    l.dir = run.dir;
-    const pid_t pid = start_program(l, run.file("out.txt"));
-    wait_until_idle(pid);
+    const pid_t pid = start_idle_editor(run, run.file("KLEIN.SMD"),
+                                        {std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")});
     kill(pid, SIGTERM);
     EXPECT_EQ(wait_program(pid, 10), 128 + SIGTERM) << c.name;
     const std::string output = read_file(run.file("out.txt"));
@@ -231,14 +228,9 @@ TEST(EditorSession, ACrashTellsWhatTheRescueDid) {
     EditorRun run;
     run.write("KLEIN.SMD", kSmall);
     run.write("TAVOTEMP.$$$", "old rescue\r\n");
-    Launch l;
-    l.args = {tavo_binary(), "/MD", "KLEIN"};
-    l.unset = {"TAVO_SCRIPT"};
     std::filesystem::create_directories(run.file("tmp"));
-    l.env = {"TAVO_VIDEO=headless", std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")};
-    l.dir = run.dir;
-    const pid_t pid = start_program(l, run.file("out.txt"));
-    wait_until_idle(pid);
+    const pid_t pid =
+        start_idle_editor(run, "KLEIN", {std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")});
     kill(pid, SIGSEGV);
     std::string output;
     for (int i = 0; i < 100 && output.find("tavo: ") == std::string::npos; ++i) {
