@@ -21,30 +21,40 @@ const std::string kEndIcon = "click left " + std::to_string(command_icon_x(9)) +
 // A left click on the name strip, the new name typed after the old one.
 const std::string kRename = "click left 300 8\ntype X\nkey Enter\n";
 
-// CPU time of a process in clock ticks, from /proc.
-long cpu_ticks(pid_t pid) {
+// State letter and CPU time (in clock ticks) of a process, from /proc.
+struct ProcessStat {
+  char state = '?';
+  long ticks = -1;
+};
+ProcessStat process_stat(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), {});
   const std::size_t close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
+  if (close == std::string::npos) return {};
   std::istringstream fields(stat.substr(close + 2));
+  ProcessStat result;
   std::string f;
   long utime = 0, stime = 0;
   for (int i = 3; i <= 15 && fields >> f; ++i) {
+    if (i == 3) result.state = f[0];
     if (i == 14) utime = std::stol(f);
     if (i == 15) stime = std::stol(f);
   }
-  return utime + stime;
+  result.ticks = utime + stime;
+  return result;
 }
 
-// The editor has started once it sits in its main loop, using no CPU time.
+// The editor has started once it sits in its main loop: asleep, using no
+// CPU time, three looks in a row (a busy machine may leave a starting
+// program unscheduled for a while, but never asleep).
 void wait_until_idle(pid_t pid) {
   long last = -2;
-  for (int i = 0; i < 200; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    const long now = cpu_ticks(pid);
-    if (now == last) return;
-    last = now;
+  int quiet = 0;
+  for (int i = 0; i < 600 && quiet < 3; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const ProcessStat now = process_stat(pid);
+    quiet = now.state == 'S' && now.ticks == last ? quiet + 1 : 0;
+    last = now.ticks;
   }
 }
 
