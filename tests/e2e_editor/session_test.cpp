@@ -187,6 +187,8 @@ TEST(EditorSession, TheRescueFileGoesWhereItCanAndSaysWhere) {
       {"start directory full during the write", "ENOSPC:100", true, "smd"},
       {"start and structogram directory the same", "EACCES:0", false, "tmp"},
       {"no place takes it", "ENOSPC", true, ""},
+      // A folder of that name is no file to replace.
+      {"a directory TAVOTEMP.$$$ in the start directory", "", true, "smd"},
   };
   for (const Case& c : cases) {
     EditorRun run;
@@ -194,14 +196,23 @@ TEST(EditorSession, TheRescueFileGoesWhereItCanAndSaysWhere) {
     std::filesystem::create_directories(run.file("tmp"));
     if (c.own_smd_dir) run.set_ini_directory("SMD      :", run.file("smd"));
     run.write("KLEIN.SMD", kSmall);
-    run.write("TAVOTEMP.$$$", "old rescue\r\n");
+    const bool folder = std::string(c.knob).empty();
+    if (folder) {
+      std::filesystem::create_directories(run.file("TAVOTEMP.$$$"));
+    } else {
+      run.write("TAVOTEMP.$$$", "old rescue\r\n");
+    }
     const pid_t pid = start_idle_editor(run, run.file("KLEIN.SMD"),
                                         {std::string("TAVO_FAIL_WRITE=") + c.knob, "TMPDIR=" + run.file("tmp")});
     kill(pid, SIGTERM);
     EXPECT_EQ(wait_program(pid, 10), 128 + SIGTERM) << c.name;
     const std::string output = read_file(run.file("out.txt"));
-    // The old rescue file in the start directory is untouched.
-    EXPECT_EQ(run.read("TAVOTEMP.$$$"), "old rescue\r\n") << c.name;
+    // What the start directory held under the rescue name is untouched.
+    if (folder) {
+      EXPECT_TRUE(std::filesystem::is_empty(run.file("TAVOTEMP.$$$"))) << c.name;
+    } else {
+      EXPECT_EQ(run.read("TAVOTEMP.$$$"), "old rescue\r\n") << c.name;
+    }
     EXPECT_FALSE(run.exists("TAVOTEMP.BAK")) << c.name;
     for (const std::string dir : {"smd", "tmp"}) {
       const std::string rescue = dir + "/TAVOTEMP.$$$";
