@@ -73,6 +73,17 @@ TEST_P(ChangeRuns, AltXAsksAndTheSaveKeepsIt) {
   }
 }
 
+// Undone with Ctrl+Z the program is the file again: Alt+X ends at once.
+TEST_P(ChangeRuns, UndoneItIsNoChange) {
+  const ChangeCase& c = GetParam();
+  EditorRun run;
+  run.write("NEST.SMD", kProgram);
+  run.run("wait 1\n" + c.script + "wait 5\nkey Ctrl+Z\nwait 5\n" + kEndSavingIfAsked, {"/MD", "NEST.SMD"});
+  ASSERT_EQ(run.result.status, 0) << run.result.output;
+  EXPECT_FALSE(run.exists("NEST.BAK")) << "Alt+X asked after the undo";
+  EXPECT_EQ(run.read("NEST.SMD"), kProgram);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeRuns, ::testing::ValuesIn(kChanges),
                          [](const auto& test_info) { return std::string(test_info.param.name); });
 
