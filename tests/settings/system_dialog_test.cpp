@@ -34,14 +34,29 @@ TEST_F(SystemDialogTest, MonochromeArrowsSwitchBetweenBlackAndWhite) {
   EXPECT_EQ(saved.symbol_bg, 15);
 }
 
-TEST_F(SystemDialogTest, TabWidth21IsRefusedAnd0Accepted) {
-  script(tab_width() + retype("21") + click_icon(15) + "key Enter\n" + tab_width() + retype("0") + click_ok());
+TEST_F(SystemDialogTest, TabWidthOutsideWhatTheEditorTakesIsRefused) {
+  // 21, 0 and 1 beep and keep 8 (saved with the icon), 2 is taken.
+  script(tab_width() + retype("21") + tab_width() + retype("0") + tab_width() + retype("1") + click_icon(15) +
+         "key Enter\n" + tab_width() + retype("2") + click_ok());
   int layouts = 0;
   context().hooks.layout_all = [&] { ++layouts; };
   system_settings_dialog(context());
   EXPECT_EQ(saved_system_settings().editor_tab_width, 8);
-  EXPECT_EQ(settings.editor_tab_width, 0);
+  EXPECT_EQ(settings.editor_tab_width, 2);
   EXPECT_GE(layouts, 1);
+}
+
+TEST(SystemRules, TabWidthTakesTwoToTwenty) {
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  for (const Case c : {Case{"2", true}, Case{"8", true}, Case{"20", true}, Case{"02", true}, Case{"0", false},
+                       Case{"1", false}, Case{"21", false}, Case{"", false}, Case{"a", false}, Case{"123", false}}) {
+    std::uint8_t width = 99;
+    EXPECT_EQ(valid_tab_width(c.text, width), c.valid) << c.text;
+    if (c.valid) EXPECT_EQ(width, std::stoi(c.text)) << c.text;
+  }
 }
 
 TEST_F(SystemDialogTest, TextFactorCannotChangeWhileThePrintImageIsOff) {

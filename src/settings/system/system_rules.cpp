@@ -1,6 +1,7 @@
 #include "settings/system/system_rules.h"
 
 #include "platform/cp437.h"
+#include "texteditor/editor_state.h"
 
 namespace tavo {
 
@@ -59,7 +60,7 @@ bool valid_tab_width(const std::string& text, std::uint8_t& width) {
     if (ch < '0' || ch > '9') return false;
     v = 10 * v + (ch - '0');
   }
-  if (v > 20) return false;
+  if (v < kMinTabWidth || v > kMaxTabWidth) return false;
   width = static_cast<std::uint8_t>(v);
   return true;
 }

@@ -24,7 +24,7 @@ std::string alignment_text(const Settings& s);
 // 1..limit, wrapping at both ends.
 std::uint8_t step_wrapped(std::uint8_t value, bool up, int limit);
 
-// Tab width input: a number of at most 20 (0 included); false otherwise.
+// Tab width input: a number the text editor takes (2 to 20); false otherwise.
 bool valid_tab_width(const std::string& text, std::uint8_t& width);
 
 // What "ABBRUCH" restores.
