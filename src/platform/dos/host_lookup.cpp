@@ -82,9 +82,17 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
                           const HostEntry*& entry, std::string& dangling) {
   entry = nullptr;
   dangling.clear();
+  const std::string as_host = cp437_to_utf8(dos_name);
+  // The host name itself comes first: when it is there, no listing is needed.
+  if (as_host != "." && as_host != ".." && stat(join_host(host_dir, as_host).c_str(), &found.info) == 0) {
+    found.host_name = as_host;
+    found.long_name.clear();
+    found.dos_name.clear();
+    entry = &found;
+    return kOk;
+  }
   DIR* dir = opendir(host_dir.c_str());
   if (dir == nullptr) return kDosPathNotFound;
-  const std::string as_host = cp437_to_utf8(dos_name);
   const std::string upper = dos_upper(dos_name);
   std::string exact;
   std::string long_match;
