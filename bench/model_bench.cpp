@@ -97,6 +97,32 @@ void BM_ReadAsNew(benchmark::State& state) {
     write_all(p->context, bench_file());
   }
   const auto bytes = std::filesystem::file_size(bench_file());
+  // Reading into the empty program of a start; the previous iteration's
+  // program is freed outside the timing (BM_ReplaceProgram times both).
+  auto p = std::make_unique<Program>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    p = std::make_unique<Program>();
+    init_structogram_list(p->settings.symbol_defaults, p->list);
+    state.ResumeTiming();
+    load_as_new(p->context, bench_file());
+  }
+  p.reset();
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  state.counters["symbols"] = kSymbols;
+  set_dialogs(nullptr);
+}
+
+// Loading the file again over a program read before: reading and freeing
+// the old program, as the editor's "Neu" load does.
+void BM_ReplaceProgram(benchmark::State& state) {
+  SilentDialogs dialogs;
+  set_dialogs(&dialogs);
+  {
+    auto p = generated();
+    write_all(p->context, bench_file());
+  }
+  const auto bytes = std::filesystem::file_size(bench_file());
   Program p;
   init_structogram_list(p.settings.symbol_defaults, p.list);
   for (auto _ : state) load_as_new(p.context, bench_file());
@@ -131,6 +157,7 @@ void BM_StatementHeap(benchmark::State& state) {
 
 BENCHMARK(BM_WriteAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAsNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceProgram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementHeap)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "platform/dos/dos_text_file.h"
 
+#include <algorithm>
+#include <array>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/dos/dos_error.h"
 
 namespace tavo {
@@ -7,6 +14,32 @@ namespace tavo {
 namespace {
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kWriteBuffer = 4096;
+
+// The bytes that end a run of a line's text: CR, LF and the end mark.
+constexpr auto kEndsRun = [] {
+  std::array<bool, 256> ends{};
+  ends['\r'] = ends['\n'] = ends[kEndOfFileMark] = true;
+  return ends;
+}();
+// The first CR, LF or end mark in [at, end), or end: sixteen bytes a step
+// where SSE2 is there.
+const char* find_run_end(const char* at, const char* end) {
+#ifdef __SSE2__
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i mark = _mm_set1_epi8(static_cast<char>(kEndOfFileMark));
+  while (end - at >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                      _mm_cmpeq_epi8(bytes, mark));
+    if (const int mask = _mm_movemask_epi8(hits); mask != 0) return at + __builtin_ctz(static_cast<unsigned>(mask));
+    at += 16;
+  }
+#endif
+  while (at != end && !kEndsRun[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
+
 }  // namespace
 
 ErrorCode DosTextReader::open(std::string_view path) {
@@ -26,7 +59,7 @@ void DosTextReader::open_memory(std::string_view bytes) {
   memory_ = bytes;
 }
 
-int DosTextReader::peek() {
+int DosTextReader::refill_and_peek() {
   if (ended_) return -1;
   if (position_ == filled_) {
     std::size_t count = 0;
@@ -58,14 +91,23 @@ bool DosTextReader::at_end() { return !is_open() || peek() < 0; }
 ErrorCode DosTextReader::read_line(std::string& line, std::size_t max_length) {
   line.clear();
   if (!is_open()) return kDosFileNotOpenForInput;
-  for (int c = peek(); c >= 0; c = peek()) {
-    advance();
-    if (c == '\r') {
-      if (peek() == '\n') advance();
+  // A run of the buffer up to the line's end at a time; peek refills it.
+  while (peek() >= 0) {
+    const char* start = buffer_ + position_;
+    const char* end = buffer_ + filled_;
+    const char* stop = find_run_end(start, end);
+    const auto run = static_cast<std::size_t>(stop - start);
+    if (line.size() < max_length) line.append(start, std::min(run, max_length - line.size()));
+    position_ += run;
+    if (stop == end) continue;
+    if (*stop == kEndOfFileMark) {
+      ended_ = true;
       break;
     }
-    if (c == '\n') break;
-    if (line.size() < max_length) line.push_back(static_cast<char>(c));
+    const char c = *stop;
+    advance();
+    if (c == '\r' && peek() == '\n') advance();
+    break;
   }
   return error_;
 }

@@ -31,7 +31,11 @@ class DosTextReader {
 
  private:
   // The next byte, or -1 at the end (character 26 counts as the end).
-  int peek();
+  int peek() {
+    if (!ended_ && position_ < filled_ && buffer_[position_] != 26) return static_cast<unsigned char>(buffer_[position_]);
+    return refill_and_peek();
+  }
+  int refill_and_peek();
   void advance() { ++position_; }
 
   bool is_open() const { return handle_ >= 0 || in_memory_; }
@@ -39,7 +43,7 @@ class DosTextReader {
   DosHandle handle_ = -1;
   bool in_memory_ = false;
   std::string_view memory_;  // what is left to read in memory
-  char buffer_[4096];
+  char buffer_[16384];
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
