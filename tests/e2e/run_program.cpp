@@ -53,10 +53,12 @@ int wait_program(pid_t pid, double seconds) {
 }
 
 Finished run_program(const Launch& launch, double seconds) {
-  const std::string out = fresh_dir("tavo_e2e_out") + "/output.txt";
+  const std::string out_dir = fresh_dir("tavo_e2e_out");
+  const std::string out = out_dir + "/output.txt";
   Finished f;
   f.status = wait_program(start_program(launch, out), seconds);
   f.output = read_file(out);
+  std::filesystem::remove_all(out_dir);
   return f;
 }
 

@@ -31,6 +31,12 @@ struct EditorRun {
   Finished result;
 
   EditorRun() { write_ini(""); }
+  // The start directory stays for a look when the test failed.
+  ~EditorRun() {
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+  }
+  EditorRun(const EditorRun&) = delete;
+  EditorRun& operator=(const EditorRun&) = delete;
 
   void write_ini(const std::string& extra, const std::string& drivers = TAVO_BIN_DIR) {
     const std::string bin = dos_dir(TAVO_BIN_DIR);
