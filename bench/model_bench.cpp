@@ -104,6 +104,7 @@ void BM_ReadAsNew(benchmark::State& state) {
     state.PauseTiming();
     p = std::make_unique<Program>();
     init_structogram_list(p->settings.symbol_defaults, p->list);
+    malloc_trim(0);  // malloc's deferred work of that free, not the reading's
     state.ResumeTiming();
     load_as_new(p->context, bench_file());
   }
