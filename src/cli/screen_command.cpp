@@ -32,7 +32,7 @@ int run_screen(const Invocation& inv) {
     if (e != kOk) {
       report_error(e);
     } else if (const ErrorCode w = write_png_output(graphics.screen, inv.args[1]); w != kOk) {
-      std::fprintf(stderr, "tavo-cli screen: cannot write %s\n", inv.args[1].c_str());
+      report_error(w);
       status = kExitError;
     }
     close_graph(graphics);

@@ -21,6 +21,7 @@ struct Writer {
   std::string command;       // tavo-cli arguments in front of OUT
   std::string content_head;  // how the written content begins
   const char* refused_error; // the error a refused target gets, when the writer has its own
+  bool asks = true;          // asks before overwriting a file and keeps its backup
 };
 
 std::vector<Writer> writers() {
@@ -30,7 +31,17 @@ std::vector<Writer> writers() {
       {"print LASER", "print " + bin_file("BEISPIEL.SMD") + " " + bin_file("LASER.PRT"), "\x1B", "error 6703"},
       {"print PCX", "print " + bin_file("BEISPIEL.SMD") + " " + bin_file("PCX.PRT"), "\x0A\x05", "error 6703"},
       {"print TIFF", "print " + bin_file("BEISPIEL.SMD") + " " + bin_file("TIFF.PRT"), "II*", "error 6703"},
+      {"render", "render " + bin_file("BEISPIEL.SMD"), "\x89PNG", nullptr, false},
+      {"screen", "screen " + bin_file("BEISPIEL.SMD"), "\x89PNG", nullptr, false},
   };
+}
+
+// The writers of the DOS file layer, which TAVO_FAIL_WRITE reaches (PNGs
+// are written by libpng through the host's streams).
+std::vector<Writer> dos_writers() {
+  std::vector<Writer> all = writers();
+  std::erase_if(all, [](const Writer& w) { return !w.asks; });
+  return all;
 }
 
 // The error tavo-cli names for a refused kind of target.
@@ -53,7 +64,7 @@ TEST_F(CliTest, EveryWriterMeetsEveryKindOfTarget) {
         continue;
       }
       const CliRun r = run(w.command + " ziel/ziel.out");
-      const bool backed_up = kind == TargetKind::kRegular || kind == TargetKind::kSymlink;
+      const bool backed_up = w.asks && (kind == TargetKind::kRegular || kind == TargetKind::kSymlink);
       const std::string content = target.expect_after(r.status == 0, backed_up ? "ziel.bak" : "");
       if (test::target_is_writable(kind)) {
         EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
@@ -81,7 +92,7 @@ TEST_F(CliTest, AFailedWriteKeepsTheOldFile) {
       {"EACCES", "error 5: "},
       {"ENOSPC:1000", "error 101: "},  // a disk that fills up during the write
   };
-  for (const Writer& w : writers()) {
+  for (const Writer& w : dos_writers()) {
     for (const Knob& k : knobs) {
       const std::string what = std::string(w.name) + " with TAVO_FAIL_WRITE=" + k.value;
       std::filesystem::create_directories(dir_ / "ziel");

@@ -2,10 +2,13 @@
 #include "platform/graphics/png_image.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include "platform/dos/host_output.h"
 
 namespace tavo {
 
@@ -30,9 +33,29 @@ struct FileCloser {
 std::uint32_t ega_colour_rgb(int colour) { return kEgaRgb[colour & 15]; }
 
 ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return kCannotCreate;
-  return write_png(fb, file.get());
+  // As every file the program writes: a device or FIFO as it is, a file
+  // only once complete (links followed), anything else refused.
+  const OutputTarget target = find_output_target(path);
+  if (const ErrorCode refused = output_refusal(target.kind); refused != 0) return refused;
+  int fd = -1;
+  std::string temp;
+  const ErrorCode opened =
+      target.kind == OutputKind::kStream ? open_output_stream(target, fd) : open_replacement(target, temp, fd);
+  if (opened != 0) return opened;
+  FILE* stream = ::fdopen(fd, "wb");
+  if (stream == nullptr) {
+    ::close(fd);
+    drop_replacement(temp);
+    return kCannotCreate;
+  }
+  ErrorCode result = write_png(fb, stream);
+  if (std::fclose(stream) != 0 && result == 0) result = kWriteFault;
+  if (temp.empty()) return result;
+  if (result != 0) {
+    drop_replacement(temp);
+    return result;
+  }
+  return commit_replacement(temp, target.path, false);
 }
 
 ErrorCode write_png(const Framebuffer& fb, std::FILE* stream) {
