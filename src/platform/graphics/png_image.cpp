@@ -39,9 +39,11 @@ ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
   if (const ErrorCode refused = output_refusal(target.kind); refused != 0) return refused;
   int fd = -1;
   std::string temp;
-  const ErrorCode opened =
-      target.kind == OutputKind::kStream ? open_output_stream(target, fd) : open_replacement(target, temp, fd);
-  if (opened != 0) return opened;
+  if (target.kind == OutputKind::kStream) {
+    if (const ErrorCode opened = open_output_stream(target, fd); opened != 0) return opened;
+  } else if (open_replacement(target, temp, fd) != 0) {
+    return kCannotCreate;
+  }
   FILE* stream = ::fdopen(fd, "wb");
   if (stream == nullptr) {
     ::close(fd);
@@ -55,7 +57,7 @@ ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
     drop_replacement(temp);
     return result;
   }
-  return commit_replacement(temp, target.path, false);
+  return commit_replacement(temp, target.path, false) == 0 ? 0 : kCannotCreate;
 }
 
 ErrorCode write_png(const Framebuffer& fb, std::FILE* stream) {

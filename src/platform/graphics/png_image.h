@@ -17,8 +17,8 @@ std::uint32_t ega_colour_rgb(int colour);
 // pixel is white. The target is treated as every file the program writes
 // (dos/host_output.h): a device or FIFO is written as it is, a file takes its
 // place only once complete. Returns 0 or a DOS-style error: 5 when the file
-// cannot be created (a directory, say), 3 for a dangling link, 152 for a FIFO
-// without a reader, 29 when writing fails.
+// cannot be created (a directory or a missing one, say), 3 for a dangling
+// link, 152 for a FIFO without a reader, 29 when writing fails.
 ErrorCode write_png(const Framebuffer& fb, const std::string& path);
 // The same PNG into an open stream (standard output, for one), left open.
 ErrorCode write_png(const Framebuffer& fb, std::FILE* stream);
