@@ -48,8 +48,8 @@ ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
   // The DOS path, as the editor loads it (a host path could pass the DOS limits).
   const std::string dos_path = state.directories.fonts_dir + font_file_name;
   FontLoadHooks hooks;
-  hooks.report_error = [&state, dos_path](ErrorCode code) {
-    if (state.reported_fonts.insert(dos_path).second) report_error(code);
+  hooks.report_error = [&state, dos_path](ErrorCode code, const std::string& file) {
+    if (state.reported_fonts.insert(dos_path).second) report_error(code, file);
   };
   return load_vector_font(state.font, dos_path, false, state.settings.text_factor, hooks);
 }

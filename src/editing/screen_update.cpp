@@ -32,7 +32,7 @@ void lay_out_all(EditorApp& app) {
 
 ErrorCode load_font_by_name(EditorApp& app, const std::string& font_file_name) {
   FontLoadHooks hooks;
-  hooks.report_error = [](ErrorCode code) { report_error(code); };
+  hooks.report_error = [](ErrorCode code, const std::string& file) { report_error(code, file); };
   const ErrorCode e =
       load_vector_font(app.font, app.dirs.fonts_dir + font_file_name, false, app.settings.text_factor, hooks);
   app.editor.vector_font_available = app.font.loaded;

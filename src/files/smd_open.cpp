@@ -29,7 +29,7 @@ OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name,
   }
   // The old file becomes the backup once the new one is complete.
   if (ErrorCode code = writer.create(file_name, DosBackup::kKeep); code != kOk) {
-    report_error(code);
+    report_error(code, file_name);
     if (error != nullptr) *error = code;
     return OpenResult::kFailed;
   }

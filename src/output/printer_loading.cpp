@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/dos_text_file.h"
+#include "ui/boxes/box_layout.h"
 #include "ui/dialogs.h"
 
 namespace tavo {
@@ -39,9 +40,11 @@ bool load_printer_definition(const std::string& path, PrinterState& printer,
   DosTextReader reader;
   if (reader.open(path) != kOk) {
     no_printer(printer, settings);
+    // The file's name takes the place of the empty line under the banner.
     message_box(5,
-                "*********** FEHLER ***********||Datei nicht vorhanden oder|nicht gefunden!|"
-                "TAVO.INI-Datei fehlerhaft?",
+                "*********** FEHLER ***********|Datei nicht vorhanden oder|nicht gefunden!|"
+                "TAVO.INI-Datei fehlerhaft?|" +
+                    box_path_lines(path, 2),
                 1, "    OK");
     return false;
   }

@@ -216,26 +216,37 @@ void unsupported_hint(std::string_view text) {
   dialogs().skip_redraw = true;
 }
 
-std::string dos_error_text(ErrorCode code) {
+std::string dos_error_text(ErrorCode code, std::string_view subject) {
   std::string text = "  *********************|       DOS-Fehler|  *********************||";
   text += error_text(code);
   text += " !";
   if (text.size() > 120) text.resize(120);
+  if (subject.empty()) return text;
+  // The empty line under the banner makes room for the name.
+  text.erase(text.find("||"), 1);
+  const std::string lines = box_path_lines(subject, kBoxMaxLines - line_count(text));
+  if (!lines.empty()) text += "|" + lines;
   return text;
 }
 
-int dos_error_box(ErrorCode code, bool with_choices) {
-  const std::string text = dos_error_text(code);
+int dos_error_box(ErrorCode code, bool with_choices, std::string_view subject) {
+  const std::string text = dos_error_text(code, subject);
   if (with_choices) return dialogs().message_box(2, text, 2, " Abbruch|Wiederhole|Ignorieren");
   dialogs().message_box(2, text, 1, "    OK");
   return 0;
 }
 
-void report_error(ErrorCode code) {
+void report_error(ErrorCode code, std::string_view subject) {
   std::string description = error_unit_description(code);
   if (description.size() > 80) description.resize(80);
   std::string text = error_text(code);
   if (text.size() > 80) text.resize(80);
+  if (!subject.empty()) {
+    // The lines left once the box has dropped its empty lines.
+    const int used = 1 + line_count(description) - (description.ends_with('|') ? 1 : 0) + line_count(text);
+    const std::string lines = box_path_lines(subject, kBoxMaxLines - used);
+    if (!lines.empty()) text += "|" + lines;
+  }
   dialogs().show_error(code, description, text);
 }
 

@@ -136,14 +136,17 @@ void no_operation_hint(std::string_view what);
 void unsupported_hint(std::string_view text);
 
 // The one way errors are reported: unit description and ERROR.MSG text to the
-// current dialogs. Always returns to the caller.
-void report_error(ErrorCode code);
+// current dialogs. Always returns to the caller. An error about a file or a
+// directory names it (`subject`, a DOS path) in the lines after the text.
+void report_error(ErrorCode code, std::string_view subject = {});
 
 // The DOS error box (kind 2): with choices " Abbruch|Wiederhole|Ignorieren"
 // (default 2) and its answer 1, 2 or 3; without, "    OK".
-int dos_error_box(ErrorCode code, bool with_choices);
-// Its text: the DOS-Fehler banner, the ERROR.MSG text and " !", cut to 120.
-std::string dos_error_text(ErrorCode code);
+// `subject` as in report_error.
+int dos_error_box(ErrorCode code, bool with_choices, std::string_view subject = {});
+// Its text: the DOS-Fehler banner, the ERROR.MSG text and " !", cut to 120,
+// then the subject's lines.
+std::string dos_error_text(ErrorCode code, std::string_view subject = {});
 
 // The text of `code` from ERROR.MSG in the message directory (host path).
 std::string error_text(ErrorCode code);

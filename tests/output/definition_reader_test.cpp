@@ -297,8 +297,12 @@ TEST_F(DefinitionReader, AMissingFileSaysSo) {
   EXPECT_FALSE(load_printer_definition((dir_ / "NONE.PRT").string(), printer, settings, directories));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, 5);
-  EXPECT_EQ(dialogs.boxes[0].text,
-            "*********** FEHLER ***********||Datei nicht vorhanden oder|nicht gefunden!|TAVO.INI-Datei fehlerhaft?");
+  // The file named after the text, in place of the empty line under the banner.
+  const std::string text = dialogs.boxes[0].text;
+  const std::string lines =
+      "*********** FEHLER ***********|Datei nicht vorhanden oder|nicht gefunden!|TAVO.INI-Datei fehlerhaft?|";
+  EXPECT_EQ(text.substr(0, lines.size()), lines);
+  EXPECT_TRUE(text.ends_with("/NONE.PRT")) << text;
   EXPECT_EQ(printer.definition.printer_type, kNoPrinter);
   EXPECT_EQ(directories.printers_dir, "C:\\OLD\\");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/strings.h"
 #include "platform/cp437.h"
 #include "ui/boxes/box_layout.h"
 
@@ -45,6 +46,31 @@ TEST(BoxLayout, LinesAreCutCentredAndLimitedToSix) {
   EXPECT_EQ(cut[1].text, std::string(32, 'y'));
 
   EXPECT_EQ(layout_box_lines("1|2|3|4|5|6|7|8", true).size(), 6u);
+}
+
+TEST(BoxLayout, PathsAreBrokenIntoBoxLines) {
+  const std::string deep = "C:\\PROJEKTE\\STRUKTOGRAMME\\SCHULE\\KLASSE10\\MATHEMATIK\\ZEICHEN\\SANS.CHR";
+  struct Case {
+    std::string path;
+    int max_lines;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"C:\\TAVO\\FONTS\\SANS.CHR", 2, "C:\\TAVO\\FONTS\\SANS.CHR"},
+      // Broken after the last backslash of the line's second half.
+      {deep, 3, "C:\\PROJEKTE\\STRUKTOGRAMME\\|SCHULE\\KLASSE10\\MATHEMATIK\\|ZEICHEN\\SANS.CHR"},
+      // Too long for the room: the end stays, "..." in front.
+      {deep, 2, "...\\SCHULE\\KLASSE10\\MATHEMATIK\\|ZEICHEN\\SANS.CHR"},
+      {deep, 1, "...\\MATHEMATIK\\ZEICHEN\\SANS.CHR"},
+      // No backslash to break at: cut at the width.
+      {std::string(40, 'A'), 2, std::string(32, 'A') + "|" + std::string(8, 'A')},
+      {"C:\\X", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string lines = box_path_lines(c.path, c.max_lines);
+    EXPECT_EQ(lines, c.expected) << c.path << " in " << c.max_lines;
+    for (std::string_view line : split(lines, "|")) EXPECT_LE(line.size(), 32u) << line;
+  }
 }
 
 }  // namespace

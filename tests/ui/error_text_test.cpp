@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/cp437.h"
 #include "ui/dialogs.h"
 
 namespace tavo {
@@ -69,6 +70,41 @@ TEST_F(ErrorTextTest, ReportErrorShowsTheStandardBox) {
   EXPECT_EQ(recording.last_text,
             "*********** FEHLER ***********||Ort nicht gefunden:3412|Unbekannter Fehler! Nr:>3412<");
   set_dialogs(previous);
+}
+
+TEST_F(ErrorTextTest, ErrorsAboutFilesNameTheFileAfterTheText) {
+  write_messages("3: Suchweg nicht gefunden\r\n2002: Die Zeichensatzdatei kann|nicht geöffnet werden\r\n"
+                 "1642: Formatierung: eine zu bemessende|Sequenz fehlt (NIL)\r\n");
+  RecordingDialogs recording;
+  ScopedDialogs scoped(recording);
+  struct Case {
+    ErrorCode code;
+    std::string subject;
+    std::string expected;
+  };
+  const std::string deep = "C:\\PROJEKTE\\STRUKTOGRAMME\\SCHULE\\KLASSE10\\ZEICHEN\\SANS.CHR";
+  const Case cases[] = {
+      // Room for the name with the empty lines kept.
+      {2002, "C:\\TAVO\\SANS.CHR",
+       "*********** FEHLER ***********||OutText  - Vektorzeichen:|Die Zeichensatzdatei kann|nicht geöffnet werden|"
+       "C:\\TAVO\\SANS.CHR"},
+      // A longer name takes the other empty line too.
+      {2002, deep,
+       "*********** FEHLER ***********|OutText  - Vektorzeichen:|Die Zeichensatzdatei kann|nicht geöffnet werden|"
+       "C:\\PROJEKTE\\STRUKTOGRAMME\\|SCHULE\\KLASSE10\\ZEICHEN\\SANS.CHR"},
+      // A unit of two lines and a text of two: one line is left.
+      {1642, "C:\\X.SMD",
+       "*********** FEHLER ***********|Work_U   -|Formatierungsarbeiten:|Formatierung: eine zu bemessende|"
+       "Sequenz fehlt (NIL)|C:\\X.SMD"},
+  };
+  for (const Case& c : cases) {
+    report_error(c.code, c.subject);
+    EXPECT_EQ(recording.last_text, c.expected) << c.code;
+  }
+  dos_error_box(3, false, "C:\\TAVO\\FEHLT\\");
+  EXPECT_EQ(recording.last_text,
+            "  *********************|       DOS-Fehler|  *********************|Suchweg nicht gefunden !|"
+            "C:\\TAVO\\FEHLT\\");
 }
 
 }  // namespace

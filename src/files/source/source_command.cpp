@@ -57,7 +57,7 @@ ErrorCode source_command(SourceCommandContext& context, bool from_stack_window) 
   }
   LanguageDefinition definition;
   if (!read_language_definition(definition_file, definition)) {
-    report_error(kErrSourceBadDefinition);
+    report_error(kErrSourceBadDefinition, definition_file);
     return kErrSourceBadDefinition;
   }
 

@@ -59,8 +59,9 @@ Choice choose(const PrintJob& job, bool without_question) {
 bool load_job_font(PrintJob& job) {
   constexpr const char* kJobFont = "SANS.CHR";
   if (job.hooks.load_font) return job.hooks.load_font(kJobFont) == kOk;
-  if (read_font_file(job.font, job.directories.fonts_dir + kJobFont) == kOk) return true;
-  report_error(kFontCannotOpen);
+  const std::string font_file = job.directories.fonts_dir + kJobFont;
+  if (read_font_file(job.font, font_file) == kOk) return true;
+  report_error(kFontCannotOpen, font_file);
   return false;
 }
 

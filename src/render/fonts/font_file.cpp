@@ -54,7 +54,7 @@ ErrorCode load_vector_font(VectorFont& font, const std::string& path, bool keep_
   const int old_height = font_height(font);
   const ErrorCode error = read_font_file(font, path);
   if (error != kOk) {
-    if (hooks.report_error) hooks.report_error(error);
+    if (hooks.report_error) hooks.report_error(error, path);
     return error;
   }
   const int new_height = font_height(font);

@@ -17,7 +17,7 @@ ErrorCode read_font_file(VectorFont& font, const std::string& path);
 
 // What load_vector_font calls around it; either may be empty.
 struct FontLoadHooks {
-  std::function<void(ErrorCode)> report_error;  // the error reporter
+  std::function<void(ErrorCode, const std::string& file)> report_error;  // the error reporter
   std::function<void()> relayout;               // lays out every structogram anew
 };
 

@@ -203,7 +203,7 @@ void SystemDialog::load_font() {
   }
   if (!chosen) return;
   FontLoadHooks hooks;
-  hooks.report_error = [](ErrorCode code) { report_error(code); };
+  hooks.report_error = [](ErrorCode code, const std::string& file) { report_error(code, file); };
   hooks.relayout = c_.hooks.layout_all;
   if (load_vector_font(c_.font, sel.file_name, true, s_.text_factor, hooks) == tavo::kOk) {
     const SplitPath parts = split_path(sel.file_name);
@@ -233,8 +233,9 @@ void SystemDialog::toggle_print_image() {
     s_.print_image_off = true;
     return;
   }
-  if (read_font_file(c_.font, c_.directories.fonts_dir + s_.font_file_name) != tavo::kOk) {
-    report_error(2002);
+  const std::string font_file = c_.directories.fonts_dir + s_.font_file_name;
+  if (read_font_file(c_.font, font_file) != tavo::kOk) {
+    report_error(2002, font_file);
     return;
   }
   s_.print_image_off = false;
@@ -259,7 +260,7 @@ void SystemDialog::cancel(const SystemSnapshot& snap) {
     if (c_.hooks.use_screen_metric) c_.hooks.use_screen_metric();
   } else {
     FontLoadHooks hooks;
-    hooks.report_error = [](ErrorCode code) { report_error(code); };
+    hooks.report_error = [](ErrorCode code, const std::string& file) { report_error(code, file); };
     hooks.relayout = c_.hooks.layout_all;
     double factor = s_.text_factor;
     if (font_changed || !c_.font.loaded) {

@@ -31,6 +31,13 @@ struct BoxButton {
 // lines are moved right by (32 - length) div 2 characters.
 std::vector<BoxLine> layout_box_lines(std::string_view text, bool centre_lines);
 
+// A file or directory name as box lines, "|" between them: each line at most
+// 32 characters, broken after a "\\" (or the host's "/") where one lies in
+// a line's second half.
+// With more lines than `max_lines` the end is kept and "..." stands in front;
+// nothing when max_lines is below 1.
+std::string box_path_lines(std::string_view path, int max_lines);
+
 // One to three buttons from labels split at "|" (more are dropped): left
 // offset 112 for one, 64 for two, 16 for three, 96 pixels apart.
 std::vector<BoxButton> layout_box_buttons(std::string_view buttons);

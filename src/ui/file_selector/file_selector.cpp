@@ -180,7 +180,7 @@ bool Selector::read_directory() {
   }
   if (r != kOk && r != kDosNoMoreFiles) {
     HiddenCursor hidden(ui);
-    dos_error_box(r, false);
+    dos_error_box(r, false, sel.directory);
     code = r;
     aborted = true;
     done = true;

@@ -150,8 +150,13 @@ TEST_F(FontFile, LoadVectorFontReportsKeepsSizeAndLaysOut) {
   const std::string tall_path = write("T.CHR", build_chr(tall));
   const std::string small_path = write("S.CHR", build_chr(small));
   std::vector<ErrorCode> reported;
+  std::string reported_file;
   int layouts = 0;
-  const FontLoadHooks hooks{[&](ErrorCode e) { reported.push_back(e); }, [&] { ++layouts; }};
+  const FontLoadHooks hooks{[&](ErrorCode e, const std::string& file) {
+                              reported.push_back(e);
+                              reported_file = file;
+                            },
+                            [&] { ++layouts; }};
   VectorFont font;
   double text_factor = 0.3;
 
@@ -166,6 +171,7 @@ TEST_F(FontFile, LoadVectorFontReportsKeepsSizeAndLaysOut) {
 
   EXPECT_EQ(load_vector_font(font, (dir_ / "NONE.CHR").string(), true, text_factor, hooks), kFontCannotOpen);
   EXPECT_EQ(reported, std::vector<ErrorCode>{kFontCannotOpen});
+  EXPECT_EQ(reported_file, (dir_ / "NONE.CHR").string());
   EXPECT_EQ(layouts, 3);
   EXPECT_DOUBLE_EQ(text_factor, 0.6);
 }
