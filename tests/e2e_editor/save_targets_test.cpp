@@ -27,6 +27,8 @@ const std::string kSaveAll = "click left " + std::to_string(command_icon_x(6)) +
 const std::string kSelectorName = "360 258";
 // The error box at its default place.
 constexpr int kBoxX = 159, kBoxY = 184, kBoxW = 322, kBoxH = 112;
+// The box's first four text lines.
+constexpr int kTextLinesH = 12 * 4 + 6;
 
 // A run whose structogram directory is the subdirectory "ziel".
 struct SaveRun : EditorRun {
@@ -64,7 +66,10 @@ TEST(EditorSave, EveryKindOfTarget) {
                          : kind == TargetKind::kFifoWithoutReader ? "save_refused_not_ready"
                                                                   : nullptr;
     if (golden != nullptr) {
-      EXPECT_TRUE(test::matches_golden(box, TAVO_TEST_DATA_DIR, golden)) << what;
+      // The banner, the unit and the text; the lines below name the file
+      // under the run's own temporary directory.
+      EXPECT_TRUE(test::matches_golden(test::area_of(box, 0, 0, kBoxW, kTextLinesH), TAVO_TEST_DATA_DIR, golden))
+          << what;
     }
   }
 }
