@@ -23,6 +23,7 @@ struct InputLineRequest {
   std::string prompt;
   std::string initial;
   CharSet allowed;
+  bool initial_selected = false;  // typing replaces the initial text
 };
 
 struct InputLineResult {

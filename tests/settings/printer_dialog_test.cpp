@@ -67,6 +67,17 @@ TEST_F(PrinterDialogTest, MagnificationOf100IsRefusedAnd9999Accepted) {
   EXPECT_DOUBLE_EQ(print_scale, 99.99);
 }
 
+TEST_F(PrinterDialogTest, ANumberTypedIntoTheMagnificationReplacesIt) {
+  install_printer("LASER.PRT");
+  ASSERT_TRUE(load_printer("LASER.PRT"));
+  // The field opens on "4.00": "12.5" is the new value; "100" is refused
+  // whole (out of range) instead of becoming 4.001.
+  script(scale() + "type 12.5\nkey Enter\n" + save() + scale() + "type 100\nkey Enter\n" + click_ok());
+  printer_settings_dialog(context(), true);
+  EXPECT_DOUBLE_EQ(saved_printer_settings().print_scale_setting, 12.5);
+  EXPECT_DOUBLE_EQ(printer_settings.print_scale_setting, 12.5);
+}
+
 TEST_F(PrinterDialogTest, FromImmerToNieAt360DpiTheMagnificationBecomes4) {
   install_printer("LQ24.PRT");
   ASSERT_TRUE(load_printer("LQ24.PRT"));

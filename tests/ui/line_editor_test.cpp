@@ -19,6 +19,31 @@ TEST(LineEditor, UmlautIsUpperCasedIntoAnUpperCaseField) {
   EXPECT_EQ(e.text, "AÄ!X"_cp437);  // "?" is no file name character
 }
 
+TEST(LineEditor, ASelectedTextIsReplacedByTypingAndKeptByOtherKeys) {
+  struct Case {
+    std::vector<int> keys;
+    const char* text;
+  };
+  const int one = key_code_of_char('1'), zero = key_code_of_char('0');
+  const Case cases[] = {
+      {{one, zero, zero}, "100"},                   // the value typed, nothing of the old one
+      {{kKeyEnter}, "4.00"},                        // taken unchanged
+      {{kKeyEnd, one}, "4.001"},                    // a cursor key first: typing appends
+      {{kKeyBackspace}, "4.0"},                     // editing keys work on the text
+      {{one, kKeyPgUp}, "4.00"},                    // the replaced text comes back like Ctrl+Y's
+  };
+  for (const Case& c : cases) {
+    LineEditor e = start_line_editor(6, char_set("0123456789."), "4.00", true);
+    for (int key : c.keys) line_editor_key(e, key);
+    EXPECT_EQ(e.text, c.text) << c.keys.size();
+  }
+  // Nothing to select in an empty field, and no selection unless asked.
+  EXPECT_FALSE(start_line_editor(6, char_set("1"), "", true).selected);
+  LineEditor plain = start_line_editor(6, char_set("0123456789."), "4.00");
+  for (int key : {one, zero, zero}) line_editor_key(plain, key);
+  EXPECT_EQ(plain.text, "4.0010");
+}
+
 TEST(LineEditor, CtrlYThenPgUpBringsTheTextBack) {
   LineEditor e = start_line_editor(20, char_set("ABC"), "ABBA");
   line_editor_key(e, kKeyCtrlY);

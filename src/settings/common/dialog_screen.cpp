@@ -150,6 +150,7 @@ bool read_number_text(DialogContext& c, int x, int y, int length, const std::str
   request.max = length;
   request.colours = c.monochrome ? 0x0F : 0x70;
   request.initial = initial;
+  request.initial_selected = true;  // a number field is opened for a new value
   request.allowed = char_set(digits_only ? "0123456789" : "0123456789.");
   HiddenCursor hidden(c.ui);
   const InputLineResult result = input_line(request);

@@ -57,7 +57,8 @@ std::string format_real(double value, int decimals);
 // Parses digits with at most one "."; false for anything else (or empty).
 bool parse_decimal(const std::string& text, double& value);
 
-// An input line for a number next to its label: digits and "." allowed.
+// An input line for a number next to its label: digits and "." allowed; the
+// current value stands selected, so that typing replaces it.
 // False on Escape or when nothing could be shown; `text` holds the input.
 bool read_number_text(DialogContext& c, int x, int y, int length, const std::string& initial, std::string& text,
                       bool digits_only = false);

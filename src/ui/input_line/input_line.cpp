@@ -21,6 +21,15 @@ void draw_text(Ui& ui, const LineLook& look, const LineEditor& e) {
   GraphicsOutput& out = ui.out;
   set_fill_style(*out.platform, kSolidFill, look.background);
   bar(*out.platform, look.text_x, look.y, look.text_x + 8 * (e.max + 1) - 1, look.y + 9);
+  if (e.selected) {
+    // A selected text stands inverted.
+    set_fill_style(*out.platform, kSolidFill, look.foreground);
+    bar(*out.platform, look.text_x, look.y, look.text_x + 8 * static_cast<int>(e.text.size()) - 1, look.y + 9);
+    set_draw_colour(out, look.background);
+    set_text_background(out, kTextBackgroundNone);
+    text_out(out, look.text_x, look.y, e.text);
+    return;
+  }
   set_draw_colour(out, look.foreground);
   set_text_background(out, kTextBackgroundNone);
   text_out(out, look.text_x, look.y, e.text);
@@ -81,7 +90,7 @@ InputLineResult run_input_line(Ui& ui, const InputLineRequest& request, bool abo
   look.text_x = request.x + 8 * static_cast<int>(request.prompt.size());
   look.foreground = request.colours & 15;
   look.background = (request.colours >> 4) & 15;
-  LineEditor e = start_line_editor(request.max, request.allowed, request.initial);
+  LineEditor e = start_line_editor(request.max, request.allowed, request.initial, request.initial_selected);
 
   set_fill_style(g, kSolidFill, look.background);
   bar(g, x1, y1, x2, y2);

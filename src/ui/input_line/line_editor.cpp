@@ -53,8 +53,9 @@ void type_char(LineEditor& e, unsigned char c) {
 
 }  // namespace
 
-LineEditor start_line_editor(int max, const CharSet& allowed, std::string_view initial) {
+LineEditor start_line_editor(int max, const CharSet& allowed, std::string_view initial, bool selected) {
   LineEditor e;
+  e.selected = selected && !initial.empty();
   e.max = std::max(max, 0);
   e.allowed = allowed;
   e.initial = std::string(cut(initial, static_cast<std::size_t>(e.max)));
@@ -64,6 +65,15 @@ LineEditor start_line_editor(int max, const CharSet& allowed, std::string_view i
 }
 
 LineKeyResult line_editor_key(LineEditor& e, int key) {
+  const bool typed = key < 0 && key > -256 && -key >= 32;
+  if (e.selected && key != kKeyEnter && key != kKeyAltF4 && key != kKeyEscape) {
+    e.selected = false;
+    if (typed) {
+      e.undo = e.text;
+      e.text.clear();
+      e.cursor = 0;
+    }
+  }
   switch (key) {
     case kKeyEnter:
     case kKeyAltF4: return LineKeyResult::kAccept;
@@ -102,7 +112,7 @@ LineKeyResult line_editor_key(LineEditor& e, int key) {
     case kKeyIns: e.insert_mode = !e.insert_mode; return LineKeyResult::kContinue;
     default: break;
   }
-  if (key < 0 && key > -256 && -key >= 32) type_char(e, static_cast<unsigned char>(-key));
+  if (typed) type_char(e, static_cast<unsigned char>(-key));
   return LineKeyResult::kContinue;
 }
 

@@ -24,11 +24,14 @@ struct LineEditor {
   std::string undo;
   int cursor = 0;
   bool insert_mode = true;
+  // The initial text is selected: the first typed character replaces it,
+  // any other key keeps it and ends the selection.
+  bool selected = false;
 };
 
 // Cuts the initial text to max characters; the cursor starts after its end
 // (at most at column max, the last place a character can stand).
-LineEditor start_line_editor(int max, const CharSet& allowed, std::string_view initial);
+LineEditor start_line_editor(int max, const CharSet& allowed, std::string_view initial, bool selected = false);
 
 // One key code as the waits return it (Enter -1, character -c, extended
 // -(1000 + scan)); a mouse press counts as Enter.
