@@ -53,8 +53,10 @@ bool write_chr(const std::array<Glyph, 256>& glyphs, const std::string& name4,
           error = "code " + std::to_string(code) + ": point outside the 7-bit range";
           return false;
         }
-        top = std::max(top, y);
-        bottom = std::min(bottom, y);
+        if (g.sets_height) {
+          top = std::max(top, y);
+          bottom = std::min(bottom, y);
+        }
         put_command(strokes, k > 0, x, y);
       }
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "box_drawing.h"
+#include "signs.h"
+
 namespace hershey {
 
 namespace {
@@ -38,10 +41,6 @@ constexpr std::pair<int, char> kGreek[] = {
     {231, 's'}, {232, 'U'}, {233, 'H'}, {234, 'X'}, {235, 'd'}, {237, 'u'}, {238, 'e'},
 };
 
-const Glyph& ascii(const std::vector<Glyph>& set, char c) {
-  return set[static_cast<std::size_t>(c - 32)];
-}
-
 // Accent strokes with their bottom at y = 0, centred on x = 0 (y downwards).
 std::vector<Polyline> accent_shape(Accent a) {
   switch (a) {
@@ -54,19 +53,6 @@ std::vector<Polyline> accent_shape(Accent a) {
     case Accent::dieresis: break;
   }
   return {};
-}
-
-// Drawn with `weight` parallel strokes, like the font's own heavy lines.
-Glyph weighted(const std::vector<Polyline>& shape, int weight) {
-  static constexpr int kOffsets[] = {0, 1, -1};
-  Glyph g;
-  for (int w = 0; w < std::clamp(weight, 1, 3); ++w) {
-    for (Polyline line : shape) {
-      for (Point& p : line) p.x += kOffsets[w];
-      g.strokes.push_back(line);
-    }
-  }
-  return g;
 }
 
 // Horizontal centre of the glyph's upper part, where an accent sits (slanted
@@ -119,33 +105,6 @@ Glyph compose(const FontSource& src, char base_char, Accent accent) {
     return out;
   }
   add_strokes(out, translated(weighted(accent_shape(accent), src.weight), cx, b.min_y - kGap));
-  return out;
-}
-
-// The parts of the polylines at or above the baseline (y <= kBaseline).
-std::vector<Polyline> cut_at_baseline(const std::vector<Polyline>& lines) {
-  std::vector<Polyline> out;
-  for (const Polyline& line : lines) {
-    Polyline part;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const Point p = line[i];
-      if (p.y <= kBaseline) {
-        if (part.empty() && i > 0 && line[i - 1].y > kBaseline) {
-          const Point q = line[i - 1];
-          const double t = static_cast<double>(kBaseline - p.y) / (q.y - p.y);
-          part.push_back(Point{static_cast<int>(std::lround(p.x + t * (q.x - p.x))), kBaseline});
-        }
-        part.push_back(p);
-      } else if (!part.empty()) {
-        const Point q = part.back();
-        const double t = static_cast<double>(kBaseline - q.y) / (p.y - q.y);
-        part.push_back(Point{static_cast<int>(std::lround(q.x + t * (p.x - q.x))), kBaseline});
-        out.push_back(part);
-        part.clear();
-      }
-    }
-    if (part.size() > 1) out.push_back(part);
-  }
   return out;
 }
 
@@ -202,7 +161,7 @@ std::array<Glyph, 256> compose_cp437(const FontSource& src) {
     // them; upright sets get a drawn sharp s of their weight.
     if (slanted(src.latin)) {
       Glyph sharp_s = ascii(src.greek, 'b');
-      sharp_s.strokes = cut_at_baseline(sharp_s.strokes);
+      sharp_s.strokes = cut_lines(sharp_s.strokes, Axis::y, kBaseline);
       out[225] = sharp_s;
     } else {
       out[225] = drawn_sharp_s(src.weight);
@@ -220,6 +179,21 @@ std::array<Glyph, 256> compose_cp437(const FontSource& src) {
     middle_dot = translated(middle_dot, 0, (x.min_y + x.max_y) / 2 - (d.min_y + d.max_y) / 2);
     out[250] = middle_dot;
   }
+
+  // The cell of the letters, taken before the signs and the box drawing
+  // characters are added, which stay inside it so that the font's height does
+  // not change.
+  Cell cell;
+  cell.width = ascii(src.latin, '0').right - ascii(src.latin, '0').left;
+  cell.weight = src.weight;
+  for (const Glyph& g : out) {
+    const Box b = bounds(g);
+    if (b.empty) continue;
+    cell.top = std::min(cell.top, b.min_y);
+    cell.bottom = std::max(cell.bottom, b.max_y);
+  }
+  add_signs(out, src);
+  add_box_drawing(out, cell);
 
   const Glyph& space = ascii(src.latin, ' ');
   for (int c = 32; c < 256; ++c) {

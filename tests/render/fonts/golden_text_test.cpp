@@ -2,41 +2,17 @@
 // with a reference image (TAVO_REGENERATE_GOLDEN=1 writes it anew).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/cp437.h"
 #include "render/fonts/draw_text.h"
 #include "render/fonts/font_file.h"
 #include "render/fonts/text_size.h"
+#include "raster_lines.h"
 #include "support/golden_image.h"
 
 namespace tavo {
 namespace {
 
 using namespace tavo::literals;
-
-// Rasterises the recorded lines (Bresenham, both end points set).
-void rasterise(const std::vector<RecordedLine>& lines, Framebuffer& fb, std::uint8_t colour) {
-  for (const RecordedLine& l : lines) {
-    int x = l.x1, y = l.y1;
-    const int dx = std::abs(l.x2 - x), sx = x < l.x2 ? 1 : -1;
-    const int dy = -std::abs(l.y2 - y), sy = y < l.y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-      fb.set(x, y, colour);
-      if (x == l.x2 && y == l.y2) break;
-      const int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
-    }
-  }
-}
 
 Framebuffer render_sample() {
   VectorFont font;
@@ -59,9 +35,9 @@ Framebuffer render_sample() {
   draw_text(size, font, yellow, 4, 160, "Größe 1,6"_cp437, {});
   set_text_size(size, font, settings, 1.0);
   draw_text(size, font, cyan, 290, 20, "Gedreht: Größe"_cp437, {true, false});
-  rasterise(white.lines, fb, 15);
-  rasterise(yellow.lines, fb, 14);
-  rasterise(cyan.lines, fb, 11);
+  test::rasterise(white.lines, fb, 15);
+  test::rasterise(yellow.lines, fb, 14);
+  test::rasterise(cyan.lines, fb, 11);
   return fb;
 }
 
