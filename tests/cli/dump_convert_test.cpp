@@ -126,7 +126,7 @@ TEST_F(CliTest, ErrorsGiveStatusOneAndDumpStillPrints) {
 }
 
 TEST_F(CliTest, ASmallHeapIsAnErrorNotACrash) {
-  CliRun r = run("--heap 6000 dump " + example());
+  CliRun r = run("--heap 8000 dump " + example());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("error 1421: "), std::string::npos) << r.err;
   EXPECT_NO_THROW(nlohmann::json::parse(r.out));

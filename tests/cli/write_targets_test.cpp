@@ -122,7 +122,7 @@ TEST_F(CliTest, AnImageJobWithoutMemoryLeavesTheOldFile) {
     for (const bool existing : {false, true}) {
       std::filesystem::create_directories(dir_ / "ziel");
       if (existing) put("ziel/bild.out", "old\r\n");
-      const CliRun r = run("--heap 100000 print BIG.SMD " + bin_file(printer) + " ziel/bild.out");
+      const CliRun r = run("--heap 102000 print BIG.SMD " + bin_file(printer) + " ziel/bild.out");
       EXPECT_NE(r.err.find("error 1004"), std::string::npos) << printer << "\n" << r.err;
       EXPECT_EQ(r.status, 1) << printer;
       EXPECT_EQ(exists("ziel/bild.out"), existing) << printer;
