@@ -17,6 +17,7 @@ enum class FitMode : std::uint8_t {
 
 // Printer types of the printer definitions; 7 is "no printer".
 inline constexpr std::uint8_t kNoPrinter = 7;
+inline constexpr std::uint8_t kPdfPrinterType = 8;  // the PDF file, beyond "no printer"
 inline constexpr std::size_t kMaxPrinterFileNameLength = 12;
 
 struct PrinterSettings {
@@ -24,7 +25,7 @@ struct PrinterSettings {
   FitMode fit_mode = FitMode::NIE;    // ANPASSUNG
   bool half_vertical = false;
   bool half_horizontal = false;
-  std::uint8_t printer_type = kNoPrinter;  // 0 laser ... 6 TIFF, 7 none
+  std::uint8_t printer_type = kNoPrinter;  // 0 laser ... 6 TIFF, 7 none, 8 PDF file
   double line_thickness_factor = 1.00;     // LINIENDICKE
   double margin_left_mm = 20.00;           // RAND LINKS
   double margin_right_mm = 20.00;          // RAND RECHTS

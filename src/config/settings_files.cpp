@@ -79,6 +79,7 @@ std::string system_settings_file_name(bool colour_display) { return colour_displ
 std::string printer_settings_file_name(bool colour_display) { return colour_display ? "TAVO_CP.CFG" : "TAVO_MP.CFG"; }
 
 std::uint8_t printer_type_from_byte(std::uint8_t byte) {
+  if (byte == kPdfTypeByte) return kPdfPrinterType;
   return byte >= 1 && byte <= 7 ? static_cast<std::uint8_t>(byte - 1) : kNoPrinter;
 }
 
@@ -105,7 +106,8 @@ void decode_printer_settings(const std::vector<std::uint8_t>& bytes, PrinterSett
 
 std::vector<std::uint8_t> encode_printer_settings(const PrinterSettings& settings) {
   WritingCodec c;
-  std::uint8_t type_byte = printer_type_byte(settings.printer_type > kNoPrinter ? kNoPrinter : settings.printer_type);
+  const std::uint8_t type = settings.printer_type;
+  std::uint8_t type_byte = printer_type_byte(type > kNoPrinter && type != kPdfPrinterType ? kNoPrinter : type);
   std::uint8_t fit_byte = static_cast<std::uint8_t>(settings.fit_mode);
   printer_fields(c, settings, type_byte, fit_byte);
   return std::move(c.out.bytes);

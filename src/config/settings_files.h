@@ -25,7 +25,11 @@ std::vector<std::uint8_t> encode_printer_settings(const PrinterSettings& setting
 // The printer type byte: type + 1; 1..7 read as types 0..6, anything else
 // as no printer (written as 8).
 std::uint8_t printer_type_from_byte(std::uint8_t byte);
-inline std::uint8_t printer_type_byte(std::uint8_t type) { return static_cast<std::uint8_t>(type + 1); }
+// The PDF file (type 8) is byte 10: bytes 0 and 9 keep meaning no printer.
+inline constexpr std::uint8_t kPdfTypeByte = 10;
+inline std::uint8_t printer_type_byte(std::uint8_t type) {
+  return type == kPdfPrinterType ? kPdfTypeByte : static_cast<std::uint8_t>(type + 1);
+}
 
 // Reading: false (and nothing changed) when the file cannot be opened or read.
 // Writing: 0 or the DOS error; the settings in memory stay as they are.

@@ -122,6 +122,9 @@ std::uint8_t type_from_line(std::string_view upper_line) {
   for (std::size_t type = 0; type < kTypeNames.size(); ++type) {
     if (has_key(upper_line, kTypeNames[type])) return static_cast<std::uint8_t>(type);
   }
+  // Tested only after the seven, so that no line that names one of them
+  // reads as anything else.
+  if (has_key(upper_line, Keys{"PDF FILE", "PDF FILE"})) return kTypePdf;
   return kNoPrinter;
 }
 

@@ -99,6 +99,9 @@ ErrorCode position_structogram(PrinterState& p, const PrinterSettings& settings,
     case kTypePlotter:
       p.page_pos = add16(p.page_pos, below_another ? gap : d.margin_top);
       break;
+    case kTypePdf:
+      if (below_another) p.page_pos = add16(p.page_pos, gap);
+      break;
     case kTypePostScript: {
       if (below_another) p.page_pos = add16(p.page_pos, gap);
       if (d.half_horizontal_seq.empty()) break;

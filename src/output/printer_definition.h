@@ -18,7 +18,7 @@ enum PrinterType : std::uint8_t {
   kTypePcx = 5,
   kTypeTiff = 6,
   // 7 is kNoPrinter.
-  kTypePdf = 8,  // PDF file: each sheet a page, drawn by the vector output
+  kTypePdf = kPdfPrinterType,  // PDF file: each sheet a page, drawn by the vector output
 };
 
 inline constexpr std::size_t kNameLineLength = 24;

@@ -80,7 +80,7 @@ bool load_printer_definition(const std::string& path, PrinterState& printer,
 void apply_printer_settings(PrinterState& printer, PrinterSettings& settings,
                             Directories& directories) {
   printer.left_offset = compute_left_offset(printer.definition, settings.margin_left_mm);
-  if (settings.printer_type >= kNoPrinter) {
+  if (!is_printer_type(settings.printer_type)) {
     no_printer(printer, settings);
     return;
   }

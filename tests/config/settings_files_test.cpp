@@ -111,9 +111,18 @@ TEST(SettingsFiles, PrinterSettingsAndTheTypeByte) {
   EXPECT_EQ(back.printer_type, 4);
   EXPECT_EQ(back.printer_file_name, "PS.PRT");
   EXPECT_EQ(back.port_number, 4);
-  for (const std::uint8_t b : {0, 8, 9, 255}) EXPECT_EQ(printer_type_from_byte(b), kNoPrinter) << int(b);
+  for (const std::uint8_t b : {0, 8, 9, 11, 255}) EXPECT_EQ(printer_type_from_byte(b), kNoPrinter) << int(b);
   for (std::uint8_t b = 1; b <= 7; ++b) EXPECT_EQ(printer_type_from_byte(b), b - 1);
   EXPECT_EQ(encode_printer_settings(PrinterSettings{})[6], 8);  // no printer is written as 8
+  // The PDF file is byte 10, both ways; 0 and 9 keep meaning no printer.
+  EXPECT_EQ(printer_type_from_byte(10), kPdfPrinterType);
+  p.printer_type = kPdfPrinterType;
+  const std::vector<std::uint8_t> pdf = encode_printer_settings(p);
+  EXPECT_EQ(pdf[6], 10);
+  decode_printer_settings(pdf, back);
+  EXPECT_EQ(back.printer_type, kPdfPrinterType);
+  p.printer_type = 9;  // no type of a definition
+  EXPECT_EQ(encode_printer_settings(p)[6], 8);
 }
 
 class SettingsFileVariants : public DosDirFixture {};

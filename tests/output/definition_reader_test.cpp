@@ -133,6 +133,12 @@ TEST_F(DefinitionReader, FirstTypeNameInTableOrderWins) {
       {"typ: plotter", kTypePlotter},
       {"TYP: PostScript", kTypePostScript},
       {"TYP: TIFF", kTypeTiff},
+      {"TYP: PDF FILE", kTypePdf},
+      {"type: pdf file (300 dpi)", kTypePdf},
+      // The PDF file's name comes after the seven: a line that names one of
+      // them stays that type.
+      {"TYP: PDF FILE, PCX", kTypePcx},
+      {"TYPE: PDF FILE FOR THE POSTSCRIPT PRINTER", kTypePostScript},
   };
   for (const auto& [line, type] : cases) {
     auto lines = base_lines();
@@ -151,6 +157,7 @@ TEST_F(DefinitionReader, FailuresNameTheirLine) {
   };
   const Case cases[] = {
       {0, "TYP: MATRIX", 1},
+      {0, "TYP: PDF", 1},  // the keyword is "PDF FILE"
       {0, "PRINTER: LASER PRINTER", 1},   // no TYP key word
       {1, "Bezeichnung: x", 2},
       {3, "BREITE: 2400 ", 4},            // a trailing blank

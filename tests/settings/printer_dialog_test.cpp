@@ -166,6 +166,29 @@ TEST(PrinterRules, PortsAndRedirection) {
 namespace tavo {
 namespace {
 
+// The PDF file: chosen from the type area, it writes to disk and is saved
+// as type byte 10; the type area shows its own icon and name.
+TEST_F(PrinterDialogTest, ChoosingThePdfFileForcesDiskOutputAndShowsItsIcon) {
+  install_printer("LASER.PRT");
+  install_printer("PDF.PRT");
+  ASSERT_TRUE(load_printer("LASER.PRT"));
+  const std::string shot = ::testing::TempDir() + "printer_dialog_pdf.png";
+  // The selector lists "..", LASER.PRT, PDF.PRT; the margin hint is confirmed;
+  // clicking the output target keeps it on disk.
+  script(type_area() + click_selector_row(3) + "key Enter\n" + redirect() + "move 620 470\nshot " + shot + "\n" +
+         save() + click_ok());
+  printer_settings_dialog(context(), true);
+  const PrinterSettings saved = saved_printer_settings();
+  EXPECT_EQ(saved.printer_type, kTypePdf);
+  EXPECT_TRUE(saved.redirect_to_file);
+  EXPECT_EQ(saved.printer_file_name, "PDF.PRT");
+  EXPECT_TRUE(printer.definition.printer_ready);
+  Framebuffer taken;
+  ASSERT_EQ(read_png(shot, taken), 0);
+  // The type area: the icon, the name "PDF" and the definition's lines.
+  expect_golden_area(taken, "printer_type_pdf", 55 + 20, 16 + 20, 180, 48);
+}
+
 TEST_F(PrinterDialogTest, PictureWithALaserPrinter) {
   install_printer("LASER.PRT");
   ASSERT_TRUE(load_printer("LASER.PRT"));

@@ -28,10 +28,18 @@ PrintSheet print_sheet(const PrinterDefinition& d, const PrinterSettings& s) {
   return sheet;
 }
 
-void eject_sheet(PrintJob& job) {
+void end_page(PrintJob& job) {
   PrinterState& p = job.printer;
+  if (p.definition.printer_type == kTypePdf) {
+    if (p.canvas != nullptr) p.canvas->end_page();
+    return;
+  }
   note_error(job, send(p.channel, p.definition.new_page_seq));
-  p.page_pos = p.page_top;
+}
+
+void eject_sheet(PrintJob& job) {
+  end_page(job);
+  job.printer.page_pos = job.printer.page_top;
 }
 
 void note_error(PrintJob& job, ErrorCode code) {
@@ -85,6 +93,8 @@ bool print_one(PrintJob& job, TreeNode* root, std::string_view name) {
       print_image_variant(job, root, name, size);
     } else if (is_plotting(d.printer_type)) {
       print_plot_variant(job, root, name, size);
+    } else if (d.printer_type == kTypePdf) {
+      several_sheets = print_vector_variant(job, root, name, size, sheet);
     } else {
       several_sheets = print_raster_variant(job, root, name, size, sheet, placement);
     }

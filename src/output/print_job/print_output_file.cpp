@@ -30,7 +30,7 @@ bool may_overwrite(const std::string& file_name) {
 }  // namespace
 
 bool redirects_to_file(const PrintJob& job) {
-  return job.settings.redirect_to_file || is_image_file(job.printer.definition.printer_type);
+  return job.settings.redirect_to_file || writes_file_only(job.printer.definition.printer_type);
 }
 
 bool open_print_job_output(PrintJob& job) {

@@ -8,8 +8,8 @@ namespace tavo {
 
 inline constexpr const char* kRedirectionTitle = " Druckumlenkung auf Disk ";
 
-// Redirection is on when the settings ask for it and always for PCX and
-// TIFF.
+// Redirection is on when the settings ask for it and always for PCX, TIFF
+// and the PDF file.
 bool redirects_to_file(const PrintJob& job);
 
 // Opens the output of the job; false when the job stops here (a cancel in

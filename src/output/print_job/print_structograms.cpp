@@ -1,5 +1,7 @@
 // A whole print job: the checks, the choice of what to print, opening the
 // output, the reset and page sequences per type, and the error report.
+#include <memory>
+
 #include "model/strings.h"
 #include "output/port_channel.h"
 #include "output/print_job/print_job.h"
@@ -104,7 +106,13 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
   bool opened = false;
   if (choice != Choice::kNothing) opened = open_print_job_output(job);
   if (opened) {
-    if (!p.channel.job_aborted && !is_image_file(d.printer_type)) note_error(job, send(p.channel, d.reset_seq));
+    // The PDF file's pages: the job's canvas until the file is written.
+    std::unique_ptr<VectorCanvas> pages;
+    if (d.printer_type == kTypePdf) {
+      pages = std::make_unique<VectorCanvas>(VectorFormat::kPdf, d.density_full_vertical);
+      p.canvas = pages.get();
+    }
+    if (!p.channel.job_aborted && !writes_file_only(d.printer_type)) note_error(job, send(p.channel, d.reset_seq));
     p.page_top = static_cast<std::uint16_t>(dots(job.settings.margin_top_mm, d.density_full_vertical));
     p.page_pos = p.page_top;
     if (choice == Choice::kAll) {
@@ -118,10 +126,19 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
       bool several_sheets = false;
       if (job.error == kOk) several_sheets = print_one(job, root, name != nullptr ? name->view() : "");
       if (!is_image_file(d.printer_type)) {
-        if (!several_sheets && sheet_in_use(p)) note_error(job, send(p.channel, d.new_page_seq));
-        if (!is_plotting(d.printer_type)) note_error(job, send(p.channel, d.reset_seq));
+        if (!several_sheets && sheet_in_use(p)) end_page(job);
+        if (!is_plotting(d.printer_type) && d.printer_type != kTypePdf) note_error(job, send(p.channel, d.reset_seq));
       }
     }
+    // What was drawn goes into the file, also after an abort; a job that
+    // printed nothing leaves it empty.
+    if (pages && pages->has_pages()) {
+      std::string bytes;
+      const ErrorCode finished = pages->finish(bytes);
+      note_error(job, finished);
+      if (finished == kOk) note_error(job, send(p.channel, bytes));
+    }
+    p.canvas = nullptr;
     close_print_job_output(job);
   }
 

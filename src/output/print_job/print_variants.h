@@ -23,7 +23,9 @@ struct PrintSheet {
 };
 PrintSheet print_sheet(const PrinterDefinition& definition, const PrinterSettings& settings);
 
-// new_page_seq, and page_pos back to page_top.
+// new_page_seq (the PDF file: its next page).
+void end_page(PrintJob& job);
+// The same, and page_pos back to page_top.
 void eject_sheet(PrintJob& job);
 // Something was printed on the current sheet since its last eject.
 inline bool sheet_in_use(const PrinterState& printer) { return printer.page_pos > printer.page_top; }
@@ -36,6 +38,11 @@ bool print_raster_variant(PrintJob& job, TreeNode* root, std::string_view name, 
                           const PrintSheet& sheet, const Placement& placement);
 // Plotter and PostScript: the commands with the plot progress.
 void print_plot_variant(PrintJob& job, TreeNode* root, std::string_view name, const StructogramSize& size);
+// The PDF file: the structogram's lines on the sheet's page, cut into
+// columns and sheets as the raster print cuts them; true when it took more
+// than one sheet.
+bool print_vector_variant(PrintJob& job, TreeNode* root, std::string_view name, const StructogramSize& size,
+                          const PrintSheet& sheet);
 // PCX and TIFF: the header and the rows of the whole structogram.
 void print_image_variant(PrintJob& job, TreeNode* root, std::string_view name, const StructogramSize& size);
 

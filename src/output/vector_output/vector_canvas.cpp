@@ -100,6 +100,8 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   return kOk;
 }
 
+bool VectorCanvas::has_pages() const { return cairo_->surface != nullptr; }
+
 void VectorCanvas::end_page() {
   if (!page_open_) return;
   stroke_pending();
@@ -108,17 +110,21 @@ void VectorCanvas::end_page() {
   page_open_ = false;
 }
 
-void VectorCanvas::place(double left, double top, double clip_width, double clip_height) {
+void VectorCanvas::place(double left, double top) {
   if (!page_open_) return;
   stroke_pending();
   cairo_t* cr = cairo_->cr;
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, left, top);
-  if (clip_width > 0 && clip_height > 0) {
-    cairo_rectangle(cr, 0, 0, clip_width, clip_height);
-    cairo_clip(cr);
-  }
+}
+
+void VectorCanvas::place_clipped(double left, double top, double clip_x, double clip_y, double clip_width,
+                                 double clip_height) {
+  place(left, top);
+  if (!page_open_) return;
+  cairo_rectangle(cairo_->cr, clip_x, clip_y, std::max(clip_width, 0.0), std::max(clip_height, 0.0));
+  cairo_clip(cairo_->cr);
 }
 
 void VectorCanvas::stroke_pending() {

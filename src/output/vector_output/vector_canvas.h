@@ -38,10 +38,14 @@ class VectorCanvas {
   // Ends the page; a PDF gets its next page on the next begin_page.
   void end_page();
   bool page_open() const { return page_open_; }
+  // Whether any page was begun.
+  bool has_pages() const;
 
-  // Lines after this go to (x + left, y + top) and show only inside the
-  // clip rectangle (of the lines' own coordinates); no clip when w or h <= 0.
-  void place(double left, double top, double clip_width = 0, double clip_height = 0);
+  // Lines after this go to (x + left, y + top).
+  void place(double left, double top);
+  // The same, showing only the rectangle of the lines' own coordinates from
+  // (clip_x, clip_y), clip_width x clip_height.
+  void place_clipped(double left, double top, double clip_x, double clip_y, double clip_width, double clip_height);
 
   // A line of the print image from dot (x1, y1) to dot (x2, y2), `pen` dots
   // across as the raster pen, at least the thinnest line.

@@ -86,6 +86,17 @@ IconBytes make_printer_icon(int type) {
       return disk("PCX").bytes();
     case 6:
       return disk("TIF").bytes();
+    case 8: {  // PDF file: a page with a folded corner, "PDF" and a small structogram
+      IconCanvas c;
+      c.frame(3, 1, 26, 30, 1);
+      c.line(23, 1, 28, 6, 1);
+      c.text(4, 6, "PDF", 2);
+      c.frame(8, 16, 16, 12, 1);
+      c.line(8, 16, 16, 21, 1);
+      c.line(23, 16, 16, 21, 1);
+      c.vline(16, 21, 27, 1);
+      return c.bytes();
+    }
     default: {  // no printer: the body crossed out
       IconCanvas c = printer_body();
       c.line(0, 0, 31, 31, 2);
@@ -292,9 +303,9 @@ const IconBytes& cached(std::array<IconBytes, N>& cache, std::array<bool, N>& ma
 }  // namespace
 
 const IconBytes& printer_type_icon(int type) {
-  static std::array<IconBytes, 8> cache;
-  static std::array<bool, 8> made{};
-  const int t = (type >= 0 && type <= 6) ? type : 7;
+  static std::array<IconBytes, 9> cache;
+  static std::array<bool, 9> made{};
+  const int t = (type >= 0 && type <= 6) || type == 8 ? type : 7;
   return cached(cache, made, static_cast<std::size_t>(t), [t] { return make_printer_icon(t); });
 }
 

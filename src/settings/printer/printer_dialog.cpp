@@ -69,7 +69,7 @@ class PrinterDialog {
   void run(bool from_main_screen);
 
  private:
-  bool ready() const { return d_.printer_ready && s_.printer_type < kNoPrinter; }
+  bool ready() const { return d_.printer_ready && is_printer_type(s_.printer_type); }
   std::string measure_text(double mm) const {
     return s_.inch_display ? format_real(mm / 25.4, 2) + " inch" : format_real(mm, 2) + " mm";
   }
@@ -307,7 +307,7 @@ void PrinterDialog::load_definition() {
       const double new_density = equalised_densities(d_).horizontal;
       if (was_ready && old_density > 0) s_.print_scale_setting *= new_density / old_density;
       c_.print_scale = s_.print_scale_setting;
-      if (is_image_file(s_.printer_type)) s_.redirect_to_file = true;
+      if (writes_file_only(s_.printer_type)) s_.redirect_to_file = true;
       c_.printer.left_offset = compute_left_offset(d_, s_.margin_left_mm);
       message_box(2,
                   "|Bitte überprüfen Sie nach dem|Wechsel des Druckers Ihre einge-|stellten Ränder (anklicken)!"_cp437,
@@ -434,7 +434,7 @@ void PrinterDialog::run(bool from_main_screen) {
     const std::uint8_t type_before = s_.printer_type;
     restore_printer_snapshot(snapshot, s_, c_.directories);
     const bool printer_differs = type_before != s_.printer_type || d_.printer_file_name != s_.printer_file_name;
-    if (s_.printer_type < kNoPrinter) {
+    if (is_printer_type(s_.printer_type)) {
       if (printer_differs || !d_.printer_ready) {
         const PrinterSettings kept = s_;
         load_printer_definition(c_.directories.printers_dir + s_.printer_file_name, c_.printer, s_, c_.directories);

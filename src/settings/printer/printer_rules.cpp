@@ -55,7 +55,7 @@ void cycle_port(PrinterSettings& s) {
 }
 
 void toggle_redirection(PrinterSettings& s) {
-  s.redirect_to_file = is_image_file(s.printer_type) ? true : !s.redirect_to_file;
+  s.redirect_to_file = writes_file_only(s.printer_type) ? true : !s.redirect_to_file;
 }
 
 double& margin_of(PrinterSettings& s, MarginSide side) {
@@ -76,7 +76,7 @@ long long dots(double mm, double density) { return std::llround(std::nearbyint(m
 
 MarginCheck check_margin(const PrinterDefinition& d, const PrinterSettings& s, MarginSide side, double mm) {
   MarginCheck check;
-  if (!d.printer_ready || d.printer_type >= kNoPrinter) return check;
+  if (!d.printer_ready || !is_printer_type(d.printer_type)) return check;
   const double density = d.density_full_vertical;
   std::uint16_t own = 0;
   switch (side) {
@@ -134,6 +134,7 @@ void restore_printer_snapshot(const PrinterSnapshot& snap, PrinterSettings& s, D
 
 std::string printer_type_name(int type) {
   static const char* const kNames[] = {"Laser", "24-Nadel", "9-Nadel", "Plotter", "PostScr.", "PCX", "TIFF"};
+  if (type == kTypePdf) return "PDF";
   return (type >= 0 && type <= 6) ? kNames[type] : "keiner";
 }
 

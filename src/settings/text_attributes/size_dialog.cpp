@@ -150,7 +150,7 @@ void SizeDialog::draw_readouts(double value) {
   }
   const PrinterDefinition& d = c_.printer.definition;
   std::string height = "???";
-  if (d.printer_ready && d.printer_type < kNoPrinter && d.density_full_vertical > 0) {
+  if (d.printer_ready && is_printer_type(d.printer_type) && d.density_full_vertical > 0) {
     double h = fh * value * other_ * c_.print_scale * 100.0 / (d.density_full_vertical * 4.0);
     if (inch) h /= 25.4;
     height = format_real(h, 1);
