@@ -20,17 +20,19 @@ void append_utf8(std::string& out, char32_t ch) {
   }
 }
 
-std::string utf8_to_cp437(std::string_view utf8, char replacement) {
+std::string utf8_to_cp437(std::string_view utf8, char replacement, std::size_t* replaced) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     const cp437_detail::Utf8Step step = cp437_detail::decode_utf8(utf8.data(), utf8.size(), pos);
     if (step.length == 0) {
+      if (replaced != nullptr) ++*replaced;
       out.push_back(replacement);
       ++pos;
       continue;
     }
     const int code = unicode_to_cp437(step.ch);
+    if (code < 0 && replaced != nullptr) ++*replaced;
     out.push_back(code < 0 ? replacement : static_cast<char>(code));
     pos += step.length;
   }

@@ -189,8 +189,8 @@ constexpr const char* operator""_cp437() {
 }  // namespace literals
 
 // The CP437 form of UTF-8 text. Characters the code page lacks, and broken
-// sequences, become `replacement`.
-std::string utf8_to_cp437(std::string_view utf8, char replacement = '?');
+// sequences, become `replacement`; `replaced` (when given) counts them.
+std::string utf8_to_cp437(std::string_view utf8, char replacement = '?', std::size_t* replaced = nullptr);
 
 // The UTF-8 form of CP437 text (control codes stay themselves).
 std::string cp437_to_utf8(std::string_view cp437);

@@ -1,0 +1,599 @@
+#include "files/nsd/nsd_import.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "files/nsd/nsd_mapping.h"
+#include "files/nsd/nsd_notes.h"
+#include "files/nsd/nsd_schema.h"
+#include "files/nsd/nsd_text.h"
+#include "files/smd_errors.h"
+#include "files/smd_keywords.h"
+#include "files/smd_open.h"
+#include "model/model_errors.h"
+#include "model/strings.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/dos_path.h"
+#include "ui/dialogs.h"
+
+namespace tavo {
+
+using namespace tavo::literals;
+using namespace tavo::nsd;
+
+namespace {
+
+enum class DiagramType { kProgram, kSub, kIncludable };
+
+// One file, read and parsed.
+struct Diagram {
+  std::string file_name;
+  std::string shown_name;  // name and extension, for the messages
+  std::string bytes;
+  std::vector<std::size_t> line_starts;
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  std::string prefix;  // the prefix bound to TAVO's namespace, with its colon
+  DiagramType type = DiagramType::kProgram;
+  long position = LONG_MAX;
+
+  long line_of(std::ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    auto it = std::upper_bound(line_starts.begin(), line_starts.end(), static_cast<std::size_t>(offset));
+    return static_cast<long>(it - line_starts.begin());
+  }
+  long line_of(pugi::xml_node node) const { return line_of(node.offset_debug()); }
+};
+
+void show_damaged(const Diagram& d, long line, const std::string& what) {
+  std::string text = "Fehler im NSD-File »"_cp437 + d.shown_name + "«"_cp437;
+  if (line > 0) text += ", Zeile " + std::to_string(line);
+  text += ":|" + what;
+  message_box(5, text, 1, "    OK");
+}
+
+ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
+  {
+    // The editor's own message when the file is missing.
+    DosTextReader probe;
+    if (ErrorCode code = open_for_reading(probe, file_name); code != kOk) return code;
+  }
+  DosHandle handle = -1;
+  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle); code != kOk) return code;
+  char buffer[65536];
+  ErrorCode code = kOk;
+  for (;;) {
+    std::size_t count = 0;
+    code = dos_read(handle, buffer, sizeof buffer, count);
+    if (code != kOk || count == 0) break;
+    bytes.append(buffer, count);
+  }
+  dos_close(handle);
+  if (code != kOk) report_error(code);
+  return code;
+}
+
+// Reads and parses one file; a failure is told and gives its code.
+ErrorCode load_diagram(Diagram& d) {
+  SplitPath split = split_path(d.file_name);
+  d.shown_name = utf8_to_cp437(split.name + split.ext);
+  if (ErrorCode code = read_whole_file(d.file_name, d.bytes); code != kOk) return code;
+  d.line_starts.push_back(0);
+  for (std::size_t i = 0; i < d.bytes.size(); ++i) {
+    if (d.bytes[i] == '\n') d.line_starts.push_back(i + 1);
+  }
+  const pugi::xml_parse_result parsed =
+      d.doc.load_buffer(d.bytes.data(), d.bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    show_damaged(d, d.line_of(parsed.offset), utf8_to_cp437(parsed.description()));
+    return kErrNsdDamaged;
+  }
+  d.root = d.doc.document_element();
+  if (std::string_view(d.root.name()) != kRoot) {
+    show_damaged(d, d.line_of(d.root), "kein NSD-Diagramm: das äußere Element ist nicht <root>"_cp437);
+    return kErrNsdDamaged;
+  }
+  d.prefix = std::string(kTavoPrefix) + ":";
+  for (pugi::xml_attribute a = d.root.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view name = a.name();
+    if (name.starts_with("xmlns:") && std::string_view(a.value()) == kTavoNamespace) {
+      d.prefix = std::string(name.substr(6)) + ":";
+    }
+  }
+  const std::string_view type = d.root.attribute(kType.data()).value();
+  d.type = type == "sub" ? DiagramType::kSub : type == "includable" ? DiagramType::kIncludable : DiagramType::kProgram;
+  const std::string_view position = d.root.attribute((d.prefix + std::string(kTavoPosition)).c_str()).value();
+  long value = 0;
+  const auto parsed_position = std::from_chars(position.data(), position.data() + position.size(), value);
+  if (!position.empty() && parsed_position.ec == std::errc()) d.position = value;
+  return kOk;
+}
+
+bool is_flag_set(std::string_view value) { return value == "1" || value == "true"; }
+
+// Builds the structogram of one diagram.
+class DiagramReader {
+ public:
+  DiagramReader(SmdContext& context, const Diagram& diagram, ImportNotes& notes)
+      : context_(context), d_(context.settings.symbol_defaults), diagram_(diagram), notes_(notes) {
+    auto keyword = [&](std::string_view attribute, std::string& word) {
+      const pugi::xml_attribute a = diagram.root.attribute(attribute.data());
+      if (a && *a.value() != '\0') word = std::string(trim(utf8_to_cp437(a.value())));
+    };
+    keyword(kPreReturn, jumps_.return_word);
+    keyword(kPreExit, jumps_.exit_word);
+    keyword(kPreThrow, jumps_.throw_word);
+    keyword(kStepFor, step_word_);
+  }
+
+  ErrorCode read(TreeNode*& made) {
+    const pugi::xml_node root = diagram_.root;
+    line_ = diagram_.line_of(root);
+    note_dropped(root);
+    const CallText header = split_call_text(standard_lines(root, kText), false);
+    std::string name = header.name;
+    if (auto exact = tavo_string(root, kTavoName)) name = *exact;
+    note_name_length(name);
+    ErrorCode code = append_structogram(d_, context_.program, name, made);
+    if (code != kOk) return code;
+    root_name_ = made->object->root()->name.str();
+    StructObject& o = *made->object;
+    RootPart& part = *o.root();
+    part.centred = is_flag_set(tavo_value(root, kTavoCentred));
+    part.turned = is_flag_set(tavo_value(root, kTavoTurned));
+    read_real(root, kTavoNameSize, part.name_size);
+    if ((code = set_optional_lines(part.params, header.params, root, kTavoParams)) != kOk) return code;
+    if (auto exact = tavo_lines(root, kTavoText)) {
+      if ((code = set_lines(o.text, *exact)) != kOk) return code;
+    }
+    read_real(root, kTavoSize, o.size);
+    o.rotated = is_flag_set(tavo_value(root, kTavoRotated));
+    TreeNode* cursor = made->first_column;
+    const pugi::xml_node body = root.child(kChildren.data());
+    if (!body) notes_.add(Loss::kMissingSequence, line_);
+    return sequence(body, cursor, 1);
+  }
+
+ private:
+  // --- attributes ---------------------------------------------------------
+
+  std::string tavo_name(std::string_view local) const { return diagram_.prefix + std::string(local); }
+  std::string_view tavo_value(pugi::xml_node node, std::string_view local) const {
+    return node.attribute(tavo_name(local).c_str()).value();
+  }
+  std::optional<std::string> tavo_string(pugi::xml_node node, std::string_view local) const {
+    const pugi::xml_attribute a = node.attribute(tavo_name(local).c_str());
+    if (!a) return std::nullopt;
+    return from_tavo_text(a.value());
+  }
+  std::optional<Lines> tavo_lines(pugi::xml_node node, std::string_view local) const {
+    const pugi::xml_attribute a = node.attribute(tavo_name(local).c_str());
+    if (!a) return std::nullopt;
+    Lines lines;
+    for (const std::string& item : split_text_list(a.value())) lines.push_back(from_tavo_text(item));
+    return lines;
+  }
+  void read_real(pugi::xml_node node, std::string_view local, double& target) const {
+    double value = 0.0;
+    const pugi::xml_attribute a = node.attribute(tavo_name(local).c_str());
+    if (a && text_to_real(a.value(), value)) target = value;
+  }
+
+  // A UTF-8 text as CP437, with its losses noted.
+  std::string convert(std::string_view utf8, std::size_t limit) {
+    std::size_t replaced = 0;
+    std::string text = utf8_to_cp437(utf8, '?', &replaced);
+    if (replaced > 0) notes_.add(Loss::kReplacedCharacters, line_);
+    if (text.size() > limit) {
+      notes_.add(limit == kMaxNameLength ? Loss::kLongNames : Loss::kLongLines, line_);
+      text.resize(limit);
+    }
+    return text;
+  }
+  Lines standard_lines(pugi::xml_node node, std::string_view attribute) {
+    Lines lines;
+    for (const std::string& item : split_text_list(node.attribute(attribute.data()).value())) {
+      lines.push_back(convert(item, kMaxLineLength));
+    }
+    return lines;
+  }
+  std::string standard_string(pugi::xml_node node, std::string_view attribute) {
+    return std::string(trim(convert(node.attribute(attribute.data()).value(), kMaxLineLength)));
+  }
+  void note_name_length(const std::string& name) {
+    if (name.size() > kMaxNameLength) notes_.add(Loss::kLongNames, line_);
+  }
+  void note_dropped(pugi::xml_node node) {
+    for (const std::string& item : split_text_list(node.attribute(kComment.data()).value())) {
+      if (!trim(item).empty()) {
+        notes_.add(Loss::kComments, line_);
+        break;
+      }
+    }
+    const std::string colour = upper_case(node.attribute(kColor.data()).value());
+    if (!colour.empty() && colour != upper_case(kNoColour)) notes_.add(Loss::kColours, line_);
+    if (is_flag_set(node.attribute(kDisabled.data()).value())) notes_.add(Loss::kDisabled, line_);
+  }
+
+  static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
+    TextLineList made;
+    for (const std::string& line : lines) {
+      if (!append_line(made, line)) return kErrSmdNoMemoryForText;
+    }
+    list = std::move(made);
+    return kOk;
+  }
+  // A parameter list: TAVO's exact one, else the derived one (none: nil).
+  ErrorCode set_optional_lines(TextLineList& list, const std::optional<Lines>& derived, pugi::xml_node node,
+                               std::string_view local) const {
+    if (auto exact = tavo_lines(node, local)) return set_lines(list, *exact);
+    if (derived) return set_lines(list, *derived);
+    free_lines(list);
+    return kOk;
+  }
+
+  // --- symbols ------------------------------------------------------------
+
+  ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
+    // Below a branch label the first symbol takes the placeholder's place.
+    if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
+      cursor = cursor->next;
+    }
+    ErrorCode code = insert_new_after(d_, cursor, kind, symbol);
+    if (code == kOk) cursor = symbol;
+    return code;
+  }
+
+  ErrorCode sequence(pugi::xml_node seq, TreeNode*& cursor, int depth) {
+    if (depth > kMaxSmdNesting) return kErrSmdTooDeep;
+    for (pugi::xml_node el = seq.first_child(); el; el = el.next_sibling()) {
+      if (el.type() != pugi::node_element) continue;
+      if (ErrorCode code = element(el, cursor, depth); code != kOk) return code;
+    }
+    return kOk;
+  }
+
+  pugi::xml_node body_of(pugi::xml_node el, std::string_view name) {
+    pugi::xml_node body = el.child(name.data());
+    if (!body) notes_.add(Loss::kMissingSequence, line_);
+    return body;
+  }
+
+  // The size, rotation and exact text an element's TAVO attributes give.
+  ErrorCode common(pugi::xml_node el, StructObject& o, const Lines& text) {
+    ErrorCode code = set_lines(o.text, tavo_lines(el, kTavoText).value_or(text));
+    read_real(el, kTavoSize, o.size);
+    o.rotated = is_flag_set(tavo_value(el, kTavoRotated)) || is_flag_set(el.attribute(kRotated.data()).value());
+    return code;
+  }
+
+  ErrorCode element(pugi::xml_node el, TreeNode*& cursor, int depth) {
+    line_ = diagram_.line_of(el);
+    const std::string_view name = el.name();
+    ObjectKind kind;
+    if (name == kInstruction) {
+      kind = tavo_value(el, kTavoKind) == kUndefinedKind ? ObjectKind::Undefined : ObjectKind::Statement;
+    } else if (name == kCall) kind = ObjectKind::ProcedureCall;
+    else if (name == kJump) kind = ObjectKind::Exit;
+    else if (name == kAlternative) kind = ObjectKind::SimpleAlternative;
+    else if (name == kCase) kind = ObjectKind::MultipleAlternative;
+    else if (name == kParallel) kind = ObjectKind::Parallel;
+    else if (name == kFor) kind = ObjectKind::CountedLoop;
+    else if (name == kWhile || name == kForever) kind = ObjectKind::PreTestLoop;
+    else if (name == kRepeat) kind = ObjectKind::PostTestLoop;
+    else if (name == kTry) return try_element(el, cursor, depth);
+    else {
+      notes_.add(Loss::kUnknownElement, line_);
+      return kOk;
+    }
+    note_dropped(el);
+    TreeNode* symbol = nullptr;
+    ErrorCode code = insert(cursor, kind, symbol);
+    if (code != kOk) return code;
+    StructObject& o = *symbol->object;
+    const long line = line_;
+
+    switch (kind) {
+      case ObjectKind::ProcedureCall: {
+        const Lines text = standard_lines(el, kText);
+        if ((code = common(el, o, text)) != kOk) return code;
+        const CallText call = split_call_text(text, true);
+        return call_part(el, *o.call(), call.name, call.params);
+      }
+      case ObjectKind::Exit: {
+        const Lines text = standard_lines(el, kText);
+        if ((code = common(el, o, text)) != kOk) return code;
+        return call_part(el, *o.call(), leaves_structogram(text, jumps_) ? root_name_ : std::string(), std::nullopt);
+      }
+      case ObjectKind::PreTestLoop:
+      case ObjectKind::PostTestLoop: {
+        const bool endless = name == kForever;
+        if ((code = common(el, o, endless ? Lines{kEndlessText} : standard_lines(el, kText))) != kOk) return code;
+        TreeNode* body = symbol->first_column;
+        return sequence(body_of(el, endless ? kQForever : name == kWhile ? kQWhile : kQRepeat), body, depth + 1);
+      }
+      case ObjectKind::CountedLoop:
+        if ((code = counted_loop(el, o)) != kOk) return code;
+        {
+          TreeNode* body = symbol->first_column;
+          return sequence(body_of(el, kQFor), body, depth + 1);
+        }
+      case ObjectKind::SimpleAlternative: {
+        if ((code = common(el, o, standard_lines(el, kText))) != kOk) return code;
+        TreeNode* yes = symbol->first_column;
+        TreeNode* no = yes->next_column;
+        const pugi::xml_node yes_body = body_of(el, kQTrue);
+        const pugi::xml_node no_body = body_of(el, kQFalse);
+        if ((code = label(yes_body, *yes->object, std::nullopt)) != kOk) return code;
+        if ((code = label(no_body, *no->object, std::nullopt)) != kOk) return code;
+        if ((code = sequence(yes_body, yes, depth + 1)) != kOk) return code;
+        return sequence(no_body, no, depth + 1);
+      }
+      case ObjectKind::MultipleAlternative:
+        return case_element(el, symbol, line, depth);
+      case ObjectKind::Parallel: {
+        if ((code = common(el, o, standard_lines(el, kText))) != kOk) return code;
+        std::vector<pugi::xml_node> threads;
+        for (pugi::xml_node q = el.child(kQPara.data()); q; q = q.next_sibling(kQPara.data())) threads.push_back(q);
+        return columns(symbol, threads, {}, line, depth);
+      }
+      default:
+        return common(el, o, standard_lines(el, kText));
+    }
+  }
+
+  // Name, name size and parameter list of a call or an exit.
+  ErrorCode call_part(pugi::xml_node el, CallPart& call, std::string name, const std::optional<Lines>& params) {
+    if (auto exact = tavo_string(el, kTavoName)) name = *exact;
+    note_name_length(name);
+    call.name.assign(name);
+    read_real(el, kTavoNameSize, call.name_size);
+    return set_optional_lines(call.params, params, el, kTavoParams);
+  }
+
+  ErrorCode counted_loop(pugi::xml_node el, StructObject& o) {
+    CountedLoopPart& loop = *o.counted();
+    const std::string style = upper_case(el.attribute(kStyle.data()).value());
+    Lines main;
+    Lines second{""};
+    Counter counter{standard_string(el, kCounterVar), standard_string(el, kStartValue),
+                    standard_string(el, kEndValue), standard_string(el, kStepConst)};
+    const bool counting = (style == "COUNTER" || style.empty()) && !counter.variable.empty();
+    if (counting) {
+      main = counter_main_text(counter);
+      second = counter_second_text(counter, step_word_);
+    } else {
+      main = standard_lines(el, kText);
+    }
+    ErrorCode code = common(el, o, main);
+    if (code != kOk) return code;
+    if ((code = set_lines(loop.text2, tavo_lines(el, kTavoText2).value_or(second))) != kOk) return code;
+    read_real(el, kTavoSize2, loop.size2);
+    loop.rotated2 = is_flag_set(tavo_value(el, kTavoRotated2));
+    return kOk;
+  }
+
+  // A branch label from the TAVO attributes of its sequence element.
+  ErrorCode label(pugi::xml_node seq, StructObject& o, const std::optional<std::string>& text) {
+    ErrorCode code = kOk;
+    if (auto exact = tavo_lines(seq, kTavoText)) code = set_lines(o.text, *exact);
+    else if (text) code = set_lines(o.text, Lines{*text});
+    read_real(seq, kTavoSize, o.size);
+    o.rotated = is_flag_set(tavo_value(seq, kTavoRotated));
+    return code;
+  }
+
+  ErrorCode case_element(pugi::xml_node el, TreeNode* symbol, long line, int depth) {
+    Lines text = standard_lines(el, kText);
+    Lines labels(text.size() > 1 ? text.begin() + 1 : text.end(), text.end());
+    if (text.size() > 1) text.resize(1);
+    ErrorCode code = common(el, *symbol->object, text);
+    if (code != kOk) return code;
+    std::vector<pugi::xml_node> branches;
+    for (pugi::xml_node q = el.child(kQCase.data()); q; q = q.next_sibling(kQCase.data())) branches.push_back(q);
+    // A last line "%": no default branch; its empty branch is not shown.
+    if (!labels.empty() && labels.back() == "%") {
+      labels.pop_back();
+      if (branches.size() > labels.size()) {
+        if (branches.back().find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })) {
+          labels.push_back("%");
+        } else {
+          branches.pop_back();
+        }
+      }
+    }
+    if (labels.size() != branches.size()) notes_.add(Loss::kCaseBranches, line);
+    return columns(symbol, branches, labels, line, depth);
+  }
+
+  // The columns of a CASE or PARALLEL, as the SMD reader makes them: the
+  // three columns the symbol was made with give way to the file's; without
+  // any it keeps one empty column.
+  ErrorCode columns(TreeNode* symbol, const std::vector<pugi::xml_node>& bodies, const Lines& labels, long line,
+                    int depth) {
+    const bool is_case = symbol->kind() == ObjectKind::MultipleAlternative;
+    std::size_t count = std::max(bodies.size(), is_case ? labels.size() : 0);
+    if (count > static_cast<std::size_t>(kMaxColumns)) {
+      notes_.add(Loss::kTooManyColumns, line);
+      count = kMaxColumns;
+    }
+    if (count == 0) {
+      while (symbol->first_column->next_column != nullptr) delete_sequence(d_, symbol->first_column->next_column, true);
+      return kOk;
+    }
+    TreeNode* last_head = symbol->first_column;
+    while (last_head->next_column != nullptr) last_head = last_head->next_column;
+    for (std::size_t i = 0; i < count; ++i) {
+      TreeNode* head = nullptr;
+      ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
+      if (code != kOk) return code;
+      if (i == 0) {
+        for (int k = 0; k < 3 && symbol->first_column != head; ++k) delete_sequence(d_, symbol->first_column, true);
+      }
+      const pugi::xml_node body = i < bodies.size() ? bodies[i] : pugi::xml_node();
+      if (is_case) {
+        code = label(body, *head->object, i < labels.size() ? std::optional<std::string>(labels[i]) : std::nullopt);
+        if (code != kOk) return code;
+      }
+      TreeNode* cursor = head;
+      if ((code = sequence(body, cursor, depth + 1)) != kOk) return code;
+      last_head = symbol->first_column;
+      while (last_head->next_column != nullptr) last_head = last_head->next_column;
+    }
+    return kOk;
+  }
+
+  // try/catch/finally has no symbol of its own: statements "try",
+  // "catch VAR" and "finally" stand before the parts, in the sequence.
+  ErrorCode try_element(pugi::xml_node el, TreeNode*& cursor, int depth) {
+    note_dropped(el);
+    notes_.add(Loss::kTryCatch, line_);
+    std::string variable;
+    for (const std::string& l : standard_lines(el, kText)) variable += std::string(trim(l));
+    const std::pair<std::string, std::string_view> parts[] = {
+        {"try", kQTry}, {variable.empty() ? "catch" : "catch " + variable, kQCatch}, {"finally", kQFinally}};
+    for (const auto& [heading, part] : parts) {
+      const pugi::xml_node body = el.child(part.data());
+      const bool has_content = body.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+      if (part == kQFinally && !has_content) break;
+      TreeNode* statement = nullptr;
+      ErrorCode code = insert(cursor, ObjectKind::Statement, statement);
+      if (code == kOk) code = set_lines(statement->object->text, Lines{heading});
+      if (code == kOk) code = sequence(body, cursor, depth);
+      if (code != kOk) return code;
+    }
+    return kOk;
+  }
+
+  SmdContext& context_;
+  const SymbolDefaults& d_;
+  const Diagram& diagram_;
+  ImportNotes& notes_;
+  JumpKeywords jumps_;
+  std::string step_word_ = "step";
+  std::string root_name_;
+  long line_ = 0;
+};
+
+// The program line and the settings block kept in the main diagram.
+void apply_program_attributes(SmdContext& context, const Diagram& d) {
+  const pugi::xml_node root = d.root;
+  auto attribute = [&](std::string_view local) { return root.attribute((d.prefix + std::string(local)).c_str()); };
+  if (const pugi::xml_attribute program = attribute(kTavoProgram)) {
+    context.program.program_name.assign(from_tavo_text(program.value()));
+  }
+  if (!attribute(kTavoTextFactor)) return;
+  Settings& s = context.settings;
+  PrinterSettings& p = context.printer;
+  s.THCENTER = is_flag_set(attribute(kTavoTHCENTER).value());
+  s.TVCENTER = is_flag_set(attribute(kTavoTVCENTER).value());
+  s.DOFF = is_flag_set(attribute(kTavoDOFF).value());
+  s.OBJ_OUT = is_flag_set(attribute(kTavoOBJ_OUT).value());
+  s.print_image_off = !is_flag_set(attribute(kTavoPreview).value());
+  const std::pair<std::string_view, double*> reals[] = {
+      {kTavoTextFactor, &s.text_factor},         {kTavoPrintScale, &p.print_scale_setting},
+      {kTavoLineThickness, &p.line_thickness_factor}, {kTavoMarginLeft, &p.margin_left_mm},
+      {kTavoMarginRight, &p.margin_right_mm},    {kTavoMarginTop, &p.margin_top_mm},
+      {kTavoMarginBottom, &p.margin_bottom_mm},  {kTavoGap, &p.gap_mm}};
+  for (const auto& [local, target] : reals) {
+    double value = 0.0;
+    if (text_to_real(attribute(local).value(), value)) *target = value;
+  }
+  const std::string_view fit = attribute(kTavoFitMode).value();
+  for (int i = 0; i < 5; ++i) {
+    if (fit == smd::kFitModeNames[i]) p.fit_mode = static_cast<FitMode>(i);
+  }
+  if (const pugi::xml_attribute page = attribute(kTavoNewPage)) p.one_per_page = is_flag_set(page.value());
+  if (const pugi::xml_attribute font = attribute(kTavoCharFile)) {
+    const std::string previous = s.font_file_name;
+    s.font_file_name = std::string(cut(from_tavo_text(font.value()), kMaxFontFileNameLength));
+    if (context.load_font && context.load_font(s.font_file_name) != kOk) {
+      s.font_file_name = previous;
+      context.load_font(previous);
+    }
+  }
+}
+
+}  // namespace
+
+bool is_nsd_file_name(const std::string& file_name) {
+  return file_name.size() >= 4 && upper_case(std::string_view(file_name).substr(file_name.size() - 4)) == ".NSD";
+}
+
+ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& file_names, bool as_new) {
+  std::vector<std::unique_ptr<Diagram>> diagrams;
+  std::vector<Diagram*> order;
+  Diagram* main = nullptr;
+  for (const std::string& name : file_names) {
+    auto d = std::make_unique<Diagram>();
+    d->file_name = name;
+    if (ErrorCode code = load_diagram(*d); code != kOk) return code;
+    if (d->type == DiagramType::kIncludable) {
+      message_box(0, d->shown_name + ":|ein Include-Diagramm hat in SMD keinen Platz, es fehlt"_cp437, 1, "    OK");
+      diagrams.push_back(std::move(d));
+      continue;
+    }
+    if (d->type == DiagramType::kProgram) {
+      if (main != nullptr) {
+        show_damaged(*d, 0, "ein zweites Hauptprogramm neben »"_cp437 + main->shown_name + "«"_cp437);
+        return kErrNsdDamaged;
+      }
+      main = d.get();
+    }
+    order.push_back(d.get());
+    diagrams.push_back(std::move(d));
+  }
+  if (order.empty()) {
+    message_box(5, "Kein Diagramm zum Übernehmen"_cp437, 1, "    OK");
+    return kErrNsdDamaged;
+  }
+  if (main == nullptr) main = order.front();
+  std::stable_partition(order.begin(), order.end(), [&](const Diagram* d) { return d == main; });
+  std::stable_sort(order.begin() + 1, order.end(),
+                   [](const Diagram* a, const Diagram* b) { return a->position < b->position; });
+
+  StructogramList& program = context.program;
+  const SymbolDefaults& defaults = context.settings.symbol_defaults;
+  TreeNode* old_main = nullptr;
+  if (as_new) {
+    if (program.first == nullptr) {
+      if (ErrorCode code = init_structogram_list(defaults, program); code != kOk) {
+        report_error(code);
+        return code;
+      }
+    }
+    delete_all_but_main(defaults, program);
+    old_main = program.first;
+    program.program_name.assign("");
+  }
+  ErrorCode code = kOk;
+  for (Diagram* d : order) {
+    ImportNotes notes;
+    TreeNode* root = nullptr;
+    code = DiagramReader(context, *d, notes).read(root);
+    if (root != nullptr) {
+      program.active = root;
+      if (as_new && d == main) {
+        program.program_name.assign(root->object->root()->name.view());
+        apply_program_attributes(context, *d);
+      }
+      if (context.layout) context.layout(root);
+    }
+    notes.show(d->shown_name);
+    if (code != kOk) break;
+  }
+  if (as_new) {
+    delete_structogram(defaults, program, old_main);
+    if (program.active == nullptr) program.active = program.first;
+  }
+  program.modified = !as_new;
+  if (code != kOk) report_error(reported_read_error(code));
+  return code;
+}
+
+}  // namespace tavo

@@ -1,0 +1,28 @@
+#pragma once
+// Importing NSD diagrams into the structogram list, through the same tree
+// operations the SMD reader uses.
+#include <string>
+#include <vector>
+
+#include "files/smd_context.h"
+
+namespace tavo {
+
+inline constexpr ErrorCode kErrNsdDamaged = 1286;
+
+// Reads every file before anything changes: malformed XML, a document that
+// is no diagram, a second "program" or no diagram at all is told (with the
+// file and line) and gives 1286, and the program stays as it was.
+// As new, the program becomes the diagrams: the "program" diagram (else the
+// first file's) as the main structogram, the others after it in the order
+// of their TAVO positions, then of the files; the program name and the
+// settings come from TAVO's attributes where the main diagram has them, the
+// changed mark is cleared. In addition, the structograms are added after
+// the existing ones and the changed mark is set.
+// What SMD cannot hold is told once per file and kind of loss.
+ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& file_names, bool as_new);
+
+// Whether a file name ends in ".nsd" (any case).
+bool is_nsd_file_name(const std::string& file_name);
+
+}  // namespace tavo

@@ -1,0 +1,94 @@
+#include "files/nsd/nsd_mapping.h"
+
+#include "model/strings.h"
+
+namespace tavo::nsd {
+
+namespace {
+
+bool is_identifier_char(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u == '.' ||
+         u >= 0x80;
+}
+
+// Whether `text` begins with the word `word` (any case), followed by its end
+// or a character that is not part of a word.
+bool starts_with_word(std::string_view text, std::string_view word) {
+  if (word.empty() || text.size() < word.size()) return false;
+  if (upper_case(text.substr(0, word.size())) != upper_case(word)) return false;
+  return text.size() == word.size() || !is_identifier_char(text[word.size()]);
+}
+
+}  // namespace
+
+CallText split_call_text(const Lines& text, bool identifier_only) {
+  CallText result;
+  std::string line;
+  for (const std::string& l : text) {
+    if (!line.empty() && !l.empty()) line += ' ';
+    line += l;
+  }
+  const std::size_t open = line.find('(');
+  if (open == std::string::npos) {
+    result.name = std::string(trim(text.empty() ? std::string_view() : std::string_view(text.front())));
+    return result;
+  }
+  std::string_view before = trim(std::string_view(line).substr(0, open));
+  if (identifier_only) {
+    std::size_t start = before.size();
+    while (start > 0 && is_identifier_char(before[start - 1])) --start;
+    if (start < before.size()) before = before.substr(start);
+  }
+  result.name = std::string(before);
+  const std::size_t close = line.rfind(')');
+  const std::size_t end = close == std::string::npos || close < open ? line.size() : close;
+  result.params = Lines{std::string(trim(std::string_view(line).substr(open + 1, end - open - 1)))};
+  return result;
+}
+
+std::string header_text(const std::string& name, const std::optional<Lines>& params) {
+  if (!params) return name;
+  std::string text = name + "(";
+  for (std::size_t i = 0; i < params->size(); ++i) {
+    if (i > 0) text += ' ';
+    text += (*params)[i];
+  }
+  return text + ")";
+}
+
+bool leaves_structogram(const Lines& text, const JumpKeywords& keywords) {
+  if (text.empty()) return false;
+  const std::string_view first = trim(text.front());
+  return starts_with_word(first, keywords.return_word) || starts_with_word(first, keywords.exit_word) ||
+         starts_with_word(first, keywords.throw_word);
+}
+
+std::optional<Counter> parse_counter(const Lines& main_text, const Lines& second_text, const std::string& step_word) {
+  if (main_text.size() != 1 || second_text.size() != 1) return std::nullopt;
+  const std::string& main = main_text.front();
+  const std::size_t assign = main.find(":=");
+  if (assign == std::string::npos) return std::nullopt;
+  Counter c;
+  c.variable = std::string(trim(std::string_view(main).substr(0, assign)));
+  c.start = std::string(trim(std::string_view(main).substr(assign + 2)));
+  std::string_view second = trim(second_text.front());
+  const std::string separator = " " + step_word + " ";
+  const std::size_t step = upper_case(second).find(upper_case(separator));
+  if (step != std::string_view::npos) {
+    c.step = std::string(trim(second.substr(step + separator.size())));
+    second = trim(second.substr(0, step));
+  }
+  c.end = std::string(second);
+  if (c.variable.empty() || c.start.empty() || c.end.empty()) return std::nullopt;
+  return c;
+}
+
+Lines counter_main_text(const Counter& counter) { return {counter.variable + " := " + counter.start}; }
+
+Lines counter_second_text(const Counter& counter, const std::string& step_word) {
+  if (counter.step.empty() || counter.step == "1") return {counter.end};
+  return {counter.end + " " + step_word + " " + counter.step};
+}
+
+}  // namespace tavo::nsd
