@@ -1,4 +1,4 @@
-// tavo-cli convert IN.SMD OUT.SMD [--active NAME]
+// tavo-cli convert IN.SMD OUT.SMD [--active NAME]; to and from NSD in nsd_convert.cpp
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -6,6 +6,7 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/nsd_convert.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
 
@@ -16,18 +17,24 @@ namespace {
 int run_convert(const Invocation& invocation) {
   std::vector<std::string> files;
   std::optional<std::string> active;
+  NsdOptions nsd;
   const auto& args = invocation.args;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--active" && i + 1 < args.size()) {
       active = args[++i];
-    } else if (args[i].starts_with("--") || files.size() == 2) {
+    } else if (args[i] == "--structogram" && i + 1 < args.size()) {
+      nsd.structogram = args[++i];
+    } else if (args[i] == "--all") {
+      nsd.all = true;
+    } else if (args[i].starts_with("--")) {
       std::fprintf(stderr, "tavo-cli convert: unknown option %s\n", args[i].c_str());
       return kExitUsage;
     } else {
       files.push_back(args[i]);
     }
   }
-  if (files.size() != 2) {
+  if (!active && is_nsd_conversion(files, nsd)) return run_nsd_convert(invocation, files, nsd);
+  if (files.size() != 2 || nsd.all || nsd.structogram) {
     std::fputs("usage: tavo-cli convert IN.SMD OUT.SMD [--active NAME]\n", stderr);
     return kExitUsage;
   }
@@ -52,8 +59,9 @@ int run_convert(const Invocation& invocation) {
   return state.exit_status();
 }
 
-const Registration registration{"convert", "IN.SMD OUT.SMD [--active NAME]", run_convert,
-                                "read as new, write all (or only NAME)"};
+const Registration registration{
+    "convert", "IN.SMD OUT.SMD [--active NAME] | IN.nsd... OUT.SMD | IN.SMD OUT.nsd [--structogram NAME] | IN.SMD DIR --all",
+    run_convert, "read as new, write all (or only NAME); NSD diagrams in and out"};
 
 }  // namespace
 

@@ -133,7 +133,7 @@ class DiagramReader {
 
   ErrorCode read(TreeNode*& made) {
     const pugi::xml_node root = diagram_.root;
-    line_ = diagram_.line_of(root);
+    begin(root, kTavoName);
     note_dropped(root);
     const CallText header = split_call_text(standard_lines(root, kText), false);
     std::string name = header.name;
@@ -184,13 +184,28 @@ class DiagramReader {
     if (a && text_to_real(a.value(), value)) target = value;
   }
 
-  // A UTF-8 text as CP437, with its losses noted.
+  // A UTF-8 text as CP437, with its losses noted. The PC's pictures of the
+  // control characters stay out of the texts: the arrows become "<-" and
+  // "->", the others "?" (the exact texts of TAVO's files come in TAVO's
+  // attributes).
   std::string convert(std::string_view utf8, std::size_t limit) {
+    const bool noting = !exact_texts_;
     std::size_t replaced = 0;
-    std::string text = utf8_to_cp437(utf8, '?', &replaced);
-    if (replaced > 0) notes_.add(Loss::kReplacedCharacters, line_);
+    std::string text;
+    for (char c : utf8_to_cp437(utf8, '?', &replaced)) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code == 0x1B) text += "<-";
+      else if (code == 0x1A) text += "->";
+      else if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') {
+        text += '?';
+        ++replaced;
+      } else {
+        text += c;
+      }
+    }
+    if (replaced > 0 && noting) notes_.add(Loss::kReplacedCharacters, line_);
     if (text.size() > limit) {
-      notes_.add(limit == kMaxNameLength ? Loss::kLongNames : Loss::kLongLines, line_);
+      if (noting) notes_.add(limit == kMaxNameLength ? Loss::kLongNames : Loss::kLongLines, line_);
       text.resize(limit);
     }
     return text;
@@ -272,8 +287,15 @@ class DiagramReader {
     return code;
   }
 
+  // Whether the element carries its exact texts in TAVO's attributes: what
+  // its standard attributes lose then is no loss.
+  void begin(pugi::xml_node node, std::string_view exact_attribute) {
+    line_ = diagram_.line_of(node);
+    exact_texts_ = static_cast<bool>(node.attribute(tavo_name(exact_attribute).c_str()));
+  }
+
   ErrorCode element(pugi::xml_node el, TreeNode*& cursor, int depth) {
-    line_ = diagram_.line_of(el);
+    begin(el, kTavoText);
     const std::string_view name = el.name();
     ObjectKind kind;
     if (name == kInstruction) {
@@ -478,6 +500,7 @@ class DiagramReader {
   std::string step_word_ = "step";
   std::string root_name_;
   long line_ = 0;
+  bool exact_texts_ = false;
 };
 
 // The program line and the settings block kept in the main diagram.

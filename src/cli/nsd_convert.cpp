@@ -1,0 +1,94 @@
+#include "cli/nsd_convert.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/cli_state.h"
+#include "cli/file_names.h"
+#include "cli/structogram_file_names.h"
+#include "files/nsd/nsd_export.h"
+#include "files/nsd/nsd_import.h"
+#include "files/smd_writer.h"
+#include "platform/cp437.h"
+
+namespace tavo::cli {
+
+namespace {
+
+int usage(const char* text) {
+  std::fprintf(stderr, "tavo-cli convert: %s\n", text);
+  return kExitUsage;
+}
+
+int import_diagrams(CliState& state, const std::vector<std::string>& files) {
+  std::vector<std::string> inputs;
+  for (std::size_t i = 0; i + 1 < files.size(); ++i) inputs.push_back(cli_file_name(files[i]));
+  if (import_nsd_files(state.context, inputs, true) != kOk) return kExitError;
+  write_all(state.context, cli_file_name(files.back()));
+  return state.exit_status();
+}
+
+int export_all(CliState& state, const std::string& directory) {
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (!std::filesystem::is_directory(directory)) {
+    std::fprintf(stderr, "tavo-cli convert: %s is no directory\n", directory.c_str());
+    return kExitError;
+  }
+  StructogramFileNames names;
+  for (const TreeNode* root = state.program.first; root != nullptr; root = root->next) {
+    const std::string name = names.next(root->object->root()->name.view(), ".nsd");
+    write_nsd_file(state.context, root, cli_file_name((std::filesystem::path(directory) / name).string()));
+  }
+  return state.exit_status();
+}
+
+}  // namespace
+
+bool is_nsd_conversion(const std::vector<std::string>& files, const NsdOptions& options) {
+  if (options.all || options.structogram) return true;
+  for (const std::string& file : files) {
+    if (is_nsd_file_name(file)) return true;
+  }
+  return false;
+}
+
+int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>& files, const NsdOptions& options) {
+  if (files.size() < 2) return usage("an input and an output file are needed");
+  const bool importing = is_nsd_file_name(files.front());
+  for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+    if (is_nsd_file_name(files[i]) != importing) return usage("the inputs are either all NSD diagrams or one SMD file");
+  }
+  if (importing) {
+    if (is_nsd_file_name(files.back())) return usage("NSD diagrams are converted into an SMD file");
+    if (options.all || options.structogram) return usage("--all and --structogram belong to writing NSD files");
+  } else {
+    if (files.size() != 2) return usage("one SMD file is written as NSD");
+    if (options.all == is_nsd_file_name(files.back())) {
+      return usage(options.all ? "--all writes into a directory" : "the output is an .nsd file or a directory with --all");
+    }
+    if (options.all && options.structogram) return usage("--all and --structogram exclude each other");
+  }
+
+  CliState state;
+  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return kExitError;
+  }
+  if (importing) return import_diagrams(state, files);
+  if (load_program_file(state, cli_file_name(files[0])) != kOk) return kExitError;
+  if (options.all) return export_all(state, files[1]);
+  const TreeNode* root = state.program.active;
+  if (options.structogram) {
+    root = find_structogram(state.program, utf8_to_cp437(*options.structogram));
+    if (root == nullptr) {
+      std::fprintf(stderr, "tavo-cli convert: no structogram named %s\n", options.structogram->c_str());
+      return kExitUsage;
+    }
+  }
+  write_nsd_file(state.context, root, cli_file_name(files[1]));
+  return state.exit_status();
+}
+
+}  // namespace tavo::cli

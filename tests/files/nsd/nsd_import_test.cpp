@@ -1,0 +1,229 @@
+// Hand-written NSD diagrams imported into the structogram list.
+#include <gtest/gtest.h>
+
+#include "files/smd_errors.h"
+#include "nsd_fixture.h"
+
+namespace tavo {
+namespace {
+
+using test::diagram;
+using test::dos_text;
+using test::NsdTest;
+
+constexpr const char* kEveryElement = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root xmlns:nsd="https://structorizer.fisch.lu" version="3.32" text="&#34;Summe(n)&#34;" comment="" color="ffffff" type="sub" style="nice">
+  <children>
+    <instruction text="&#34;s := 0&#34;,&#34;i := 1&#34;" comment="" color="ffffff" rotated="1" disabled="0"></instruction>
+    <while text="&#34;i &#60;= n&#34;" comment="" color="ffffff" disabled="0">
+      <qWhile>
+        <instruction text="&#34;s := s + i&#34;" comment="" color="ffffff" rotated="0" disabled="0"></instruction>
+      </qWhile>
+    </while>
+    <case text="&#34;s mod 3&#34;,&#34;0&#34;,&#34;1&#34;,&#34;default&#34;" comment="" color="ffffff" disabled="0">
+      <qCase><call text="&#34;x := Drucke(s, 1)&#34;" comment="" color="ffffff" disabled="0"></call></qCase>
+      <qCase></qCase>
+      <qCase><jump text="&#34;return s&#34;" comment="" color="ffffff" disabled="0"></jump></qCase>
+    </case>
+    <alternative text="&#34;s &#62; 10&#34;" comment="" color="ffffff" disabled="0">
+      <qTrue><jump text="&#34;leave&#34;" comment="" color="ffffff" disabled="0"></jump></qTrue>
+      <qFalse><jump text="" comment="" color="ffffff" disabled="0"></jump></qFalse>
+    </alternative>
+    <for text="&#34;for i &#60;- 1 to n step 2&#34;" counterVar="i" startValue="1" endValue="n" stepConst="2" style="COUNTER" comment="" color="ffffff" disabled="0">
+      <qFor><call text="&#34;Zeige&#34;" comment="" color="ffffff" disabled="0"></call></qFor>
+    </for>
+    <for text="&#34;for x in liste&#34;" style="TRAVERSAL" comment="" color="ffffff" disabled="0"><qFor></qFor></for>
+    <repeat text="&#34;s &#62; 100&#34;" comment="" color="ffffff" disabled="0"><qRepeat></qRepeat></repeat>
+    <forever text="" comment="" color="ffffff" disabled="0"><qForever><jump text="&#34;exit 1&#34;" comment="" color="ffffff" disabled="0"></jump></qForever></forever>
+    <parallel text="&#34;2&#34;" comment="" color="ffffff" disabled="0">
+      <qPara><instruction text="&#34;a&#34;" comment="" color="ffffff" rotated="0" disabled="0"></instruction></qPara>
+      <qPara></qPara>
+    </parallel>
+  </children>
+</root>
+)";
+
+TEST_F(NsdTest, EveryElementBecomesItsSymbol) {
+  ASSERT_EQ(import(kEveryElement), kOk);
+  ASSERT_EQ(structogram_count(program), 1);
+  EXPECT_EQ(structogram(0),
+            "1:*["
+            "2:s := 0/i := 1,"
+            "5:i <= n[2:s := s + i],"
+            "9:s mod 3[12:0,3:x := Drucke(s, 1)|12:1,0:*|12:default,4:return s],"
+            "8:s > 10[11:+,4:leave|11:-,4:],"
+            "7:i := 1[3:Zeige],"
+            "7:for x in liste[0:*],"
+            "6:s > 100[0:*],"
+            "5:endlos[4:exit 1],"
+            "10:2[2:a|0:*]]");
+  const TreeNode* root = program.first;
+  EXPECT_EQ(root->object->root()->name.view(), "Summe");
+  EXPECT_EQ(join_lines(root->object->root()->params), "n");
+  EXPECT_EQ(program.program_name.view(), "Summe");
+  const TreeNode* statement = root->first_column;
+  EXPECT_TRUE(statement->object->rotated);
+  EXPECT_FALSE(statement->next->object->rotated);
+
+  const TreeNode* cases = statement->next->next;
+  const TreeNode* call = cases->first_column->next;
+  EXPECT_EQ(call->object->call()->name.view(), "Drucke");
+  EXPECT_EQ(join_lines(call->object->call()->params), "s, 1");
+  const TreeNode* ret = nth_column(cases, 2)->next;
+  EXPECT_EQ(ret->object->call()->name.view(), "Summe");
+  EXPECT_TRUE(ret->object->call()->params.empty());
+
+  const TreeNode* alternative = cases->next;
+  EXPECT_EQ(alternative->first_column->next->object->call()->name.view(), "");
+  EXPECT_EQ(nth_column(alternative, 1)->next->object->call()->name.view(), "");
+
+  const TreeNode* counted = alternative->next;
+  EXPECT_EQ(join_lines(counted->object->counted()->text2), "n step 2");
+  const TreeNode* plain_call = counted->first_column;
+  EXPECT_EQ(plain_call->object->call()->name.view(), "Zeige");
+  EXPECT_TRUE(plain_call->object->call()->params.empty());  // no parentheses: no list
+  EXPECT_EQ(join_lines(counted->next->object->counted()->text2), "");
+  const TreeNode* endless_exit = counted->next->next->next->first_column;
+  EXPECT_EQ(endless_exit->object->call()->name.view(), "Summe");
+
+  for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
+  EXPECT_EQ(dialogs.boxes.size(), 0u) << boxes();
+  EXPECT_FALSE(program.modified);
+}
+
+TEST_F(NsdTest, TextListsAcceptEveryEscaping) {
+  const std::string xml = diagram(
+      "Haupt",
+      "<instruction text='\"a := \"\"x\"\"\",\"b\"'/>\n"
+      "<instruction text=\"&#34;c := &quot;&quot;y&quot;&quot;&#34;\"/>\n"
+      "<instruction text=\"\"/>\n"
+      "<instruction text=\"&#34;&#34;\"/>\n"
+      "<instruction text=\"&#34;mit&#9;Tab&#34;\"/>\n");
+  ASSERT_EQ(import(xml), kOk);
+  const TreeNode* n = program.first->first_column;
+  EXPECT_EQ(join_lines(n->object->text, "|"), "a := \"x\"|b");
+  n = n->next;
+  EXPECT_EQ(join_lines(n->object->text, "|"), "c := \"y\"");
+  n = n->next;
+  EXPECT_EQ(line_count(n->object->text), 0);  // an empty list
+  n = n->next;
+  EXPECT_EQ(line_count(n->object->text), 1);  // one empty line
+  EXPECT_EQ(get_line(n->object->text, 1), "");
+  EXPECT_EQ(join_lines(n->next->object->text), "mit\tTab");
+}
+
+TEST_F(NsdTest, NestedCasesAndThePercentRule) {
+  const std::string xml = diagram(
+      "Haupt",
+      "<case text='\"a\",\"1\",\"2\",\"%\"'>\n"
+      "  <qCase><case text='\"b\",\"x\",\"sonst\"'><qCase></qCase><qCase>"
+      "<instruction text='\"innen\"'/></qCase></case></qCase>\n"
+      "  <qCase><instruction text='\"zwei\"'/></qCase>\n"
+      "  <qCase></qCase>\n"
+      "</case>\n"
+      "<case text='\"c\",\"%\"'><qCase></qCase></case>\n"
+      "<case text='\"d\",\"1\",\"%\"'><qCase></qCase><qCase><instruction text='\"versteckt\"'/></qCase></case>\n");
+  ASSERT_EQ(import(xml), kOk);
+  EXPECT_EQ(structogram(0),
+            "1:*[9:a[12:1,9:b[12:x,0:*|12:sonst,2:innen]|12:2,2:zwei],"
+            "9:c[12:?,0:*],"
+            "9:d[12:1,0:*|12:%,2:versteckt]]");
+  for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
+  EXPECT_EQ(dialogs.boxes.size(), 0u) << boxes();
+}
+
+TEST_F(NsdTest, LossesAreToldOncePerFileWithTheirLines) {
+  const std::string long_line(300, 'x');
+  const std::string xml = diagram(
+      "Haupt",
+      "<instruction text='\"Grüße → Welt ✓\"' comment='\"ein Kommentar\"' color='ff8080'/>\n"
+      "<instruction text='\"" + long_line + "\"' comment='\"noch einer\"' disabled='1'/>\n"
+      "<call text='\"" + std::string(40, 'n') + "(x)\"'/>\n"
+      "<try text='\"e\"'><qTry><instruction text='\"riskant\"'/></qTry>"
+      "<qCatch><instruction text='\"melden\"'/></qCatch><qFinally></qFinally></try>\n"
+      "<unbekannt/>\n"
+      "<alternative text='\"c\"'><qTrue/></alternative>\n");
+  ASSERT_EQ(import(xml), kOk);
+  EXPECT_EQ(structogram(0),
+            "1:*[2:Gr\x81\xe1" "e -> Welt ?,2:" + long_line.substr(0, 254) + ",3:" + std::string(40, 'n') +
+                "(x),2:try,2:riskant,2:catch e,2:melden,8:c[11:+,0:*|11:-,0:*]]");
+  EXPECT_EQ(program.first->first_column->next->next->object->call()->name.view().size(), 32u);
+  const std::string told = boxes();
+  EXPECT_NE(told.find("IN.NSD, Zeilen 4, 5:|Kommentare"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 4:|Farben"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 5:|abgeschaltete"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 4:|Zeichen ohne CP437-Form"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 5:|Zeilen über 254"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 6:|Namen über 32"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 7:|try/catch"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 8:|unbekannte"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD, Zeile 9:|fehlende Folgen"), std::string::npos) << told;
+  EXPECT_EQ(dialogs.boxes.size(), 9u) << told;
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(NsdTest, BadFilesChangeNothingAndTellTheLine) {
+  ASSERT_EQ(load(dos_text("PROCEDURE Alt\nATTRIBUTE\nATTR_END\nBEGIN\nANWEISUNG\nATTRIBUTE\nATTR_END\nEND\n")), kOk);
+  const std::string before = structogram(0);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{{"A.NSD", "<?xml version=\"1.0\"?>\n<root text=\"a\">\n<children>\n<instruction>\n</children>\n</root>\n"}},
+       "A.NSD«, Zeile 5"},
+      {{{"A.NSD", "<?xml version=\"1.0\"?>\n<root text=\"&#34;a\n"}}, "A.NSD«, Zeile 2"},
+      {{{"A.NSD", "<diagram/>\n"}}, "kein NSD-Diagramm"},
+      {{{"A.NSD", diagram("A", "")}, {"B.NSD", diagram("B", "")}}, "zweites Hauptprogramm"},
+      {{{"A.NSD", diagram("A", "", "includable")}}, "Kein Diagramm"},
+      {{{"A.NSD", diagram("A", "")}, {"FEHLT.NSD", ""}}, "FEHLT.NSD"},
+  };
+  for (const Case& c : cases) {
+    dialogs.boxes.clear();
+    std::vector<std::string> paths;
+    for (const auto& [name, xml] : c.files) {
+      if (!xml.empty()) put(name, xml);
+      paths.push_back(path(name));
+    }
+    EXPECT_NE(import_nsd_files(context, paths, true), kOk) << c.told;
+    EXPECT_NE(boxes().find(c.told), std::string::npos) << boxes();
+    EXPECT_EQ(structogram_count(program), 1);
+    EXPECT_EQ(structogram(0), before);
+  }
+}
+
+TEST_F(NsdTest, DiagramsBecomeOneProgram) {
+  const std::string sub = diagram("&#34;Teil(a: int;&#34;,&#34;b: int)&#34;", "<instruction text='\"t\"'/>", "sub");
+  const std::string main = diagram("Haupt", "<call text='\"Teil(1, 2)\"'/>");
+  const std::string shared = diagram("Gemeinsam", "", "includable");
+  // The program first whatever the file order; the includable one told and left out.
+  ASSERT_EQ(import({{"TEIL.NSD", sub}, {"GEMEIN.NSD", shared}, {"HAUPT.NSD", main}}), kOk);
+  ASSERT_EQ(structogram_count(program), 2);
+  EXPECT_EQ(program.first->object->root()->name.view(), "Haupt");
+  EXPECT_TRUE(program.first->object->root()->params.empty());
+  EXPECT_EQ(program.first->next->object->root()->name.view(), "Teil");
+  EXPECT_EQ(join_lines(program.first->next->object->root()->params), "a: int; b: int");
+  EXPECT_EQ(program.program_name.view(), "Haupt");
+  EXPECT_NE(boxes().find("GEMEIN.NSD:|ein Include-Diagramm"), std::string::npos) << boxes();
+
+  // Without a program the first file's diagram is the main structogram; in
+  // addition the structograms come after the ones there.
+  ASSERT_EQ(import({{"TEIL.NSD", sub}, {"HAUPT.NSD", diagram("Zweit", "", "sub")}}), kOk);
+  EXPECT_EQ(program.first->object->root()->name.view(), "Teil");
+  program.program_name.assign("Bleibt");
+  ASSERT_EQ(import({{"HAUPT.NSD", main}}, false), kOk);
+  EXPECT_EQ(structogram_count(program), 3);
+  EXPECT_EQ(program.first->next->next->object->root()->name.view(), "Haupt");
+  EXPECT_EQ(program.program_name.view(), "Bleibt");
+  EXPECT_TRUE(program.modified);
+}
+
+TEST_F(NsdTest, AMissingChildrenGivesAnEmptyStructogram) {
+  ASSERT_EQ(import("<root text='\"Leer\"' type='program'/>"), kOk);
+  EXPECT_EQ(structogram(0), "1:*[0:*]");
+  EXPECT_EQ(program.first->object->root()->name.view(), "Leer");
+  EXPECT_NE(boxes().find("Zeile 1:|fehlende Folgen"), std::string::npos) << boxes();
+}
+
+}  // namespace
+}  // namespace tavo
