@@ -51,7 +51,7 @@ struct Diagram {
 };
 
 void show_damaged(const Diagram& d, long line, const std::string& what) {
-  std::string text = "Fehler im NSD-File »"_cp437 + d.shown_name + "«"_cp437;
+  std::string text = "Fehler im NSD-File|»"_cp437 + d.shown_name + "«"_cp437;
   if (line > 0) text += ", Zeile " + std::to_string(line);
   text += ":|" + what;
   message_box(5, text, 1, "    OK");
@@ -95,7 +95,7 @@ ErrorCode load_diagram(Diagram& d) {
   }
   d.root = d.doc.document_element();
   if (std::string_view(d.root.name()) != kRoot) {
-    show_damaged(d, d.line_of(d.root), "kein NSD-Diagramm: das äußere Element ist nicht <root>"_cp437);
+    show_damaged(d, d.line_of(d.root), "kein NSD-Diagramm: das äußere|Element ist nicht <root>"_cp437);
     return kErrNsdDamaged;
   }
   d.prefix = std::string(kTavoPrefix) + ":";
@@ -557,13 +557,13 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     d->file_name = name;
     if (ErrorCode code = load_diagram(*d); code != kOk) return code;
     if (d->type == DiagramType::kIncludable) {
-      message_box(0, d->shown_name + ":|ein Include-Diagramm hat in SMD keinen Platz, es fehlt"_cp437, 1, "    OK");
+      message_box(0, d->shown_name + "|ein Include-Diagramm hat in|SMD keinen Platz, es fehlt"_cp437, 1, "    OK");
       diagrams.push_back(std::move(d));
       continue;
     }
     if (d->type == DiagramType::kProgram) {
       if (main != nullptr) {
-        show_damaged(*d, 0, "ein zweites Hauptprogramm neben »"_cp437 + main->shown_name + "«"_cp437);
+        show_damaged(*d, 0, "ein zweites Hauptprogramm|neben »"_cp437 + main->shown_name + "«"_cp437);
         return kErrNsdDamaged;
       }
       main = d.get();

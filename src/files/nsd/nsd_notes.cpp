@@ -10,21 +10,21 @@ namespace {
 using namespace tavo::literals;
 
 // Lines named in one message; the rest are counted.
-constexpr std::size_t kLinesNamed = 8;
+constexpr std::size_t kLinesNamed = 3;
 
 const char* loss_text(Loss loss) {
   switch (loss) {
-    case Loss::kComments: return "Kommentare gibt es in SMD nicht, sie fehlen"_cp437;
-    case Loss::kColours: return "Farben gibt es in SMD nicht, sie fehlen"_cp437;
-    case Loss::kDisabled: return "abgeschaltete Elemente gibt es in SMD nicht, sie sind eingeschaltet"_cp437;
-    case Loss::kReplacedCharacters: return "Zeichen ohne CP437-Form wurden zu ?"_cp437;
-    case Loss::kLongLines: return "Zeilen über 254 Zeichen wurden gekürzt"_cp437;
-    case Loss::kLongNames: return "Namen über 32 Zeichen wurden gekürzt"_cp437;
-    case Loss::kTryCatch: return "try/catch/finally als Anweisungen \"try\", \"catch\", \"finally\" vor ihren Teilen"_cp437;
-    case Loss::kUnknownElement: return "unbekannte Elemente wurden übergangen"_cp437;
-    case Loss::kMissingSequence: return "fehlende Folgen (children, qTrue ...) wurden leer angelegt"_cp437;
-    case Loss::kCaseBranches: return "Anzahl der Fälle und Zweige einer Auswahl passt nicht zusammen"_cp437;
-    case Loss::kTooManyColumns: return "mehr als 64 Spalten: die weiteren fehlen"_cp437;
+    case Loss::kComments: return "Kommentare gibt es in SMD|nicht, sie fehlen"_cp437;
+    case Loss::kColours: return "Farben gibt es in SMD nicht,|sie fehlen"_cp437;
+    case Loss::kDisabled: return "Abschalten gibt es in SMD nicht,|die Elemente sind eingeschaltet"_cp437;
+    case Loss::kReplacedCharacters: return "Zeichen ohne CP437-Form|wurden zu ?"_cp437;
+    case Loss::kLongLines: return "Zeilen über 254 Zeichen|wurden gekürzt"_cp437;
+    case Loss::kLongNames: return "Namen über 32 Zeichen|wurden gekürzt"_cp437;
+    case Loss::kTryCatch: return "try/catch/finally: Anweisungen|\"try\", \"catch\", \"finally\"|vor ihren Teilen"_cp437;
+    case Loss::kUnknownElement: return "unbekannte Elemente|wurden übergangen"_cp437;
+    case Loss::kMissingSequence: return "fehlende Folgen (children,|qTrue ...) wurden leer angelegt"_cp437;
+    case Loss::kCaseBranches: return "Fälle und Zweige einer Auswahl|passen nicht zusammen"_cp437;
+    case Loss::kTooManyColumns: return "mehr als 64 Spalten:|die weiteren fehlen"_cp437;
     case Loss::kCount: break;
   }
   return "";
@@ -49,12 +49,12 @@ std::vector<std::string> ImportNotes::texts(const std::string& file_name) const 
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::vector<long>& lines = lines_[i];
     if (lines.empty()) continue;
-    std::string text = file_name + (lines.size() == 1 ? ", Zeile " : ", Zeilen ");
+    std::string text = file_name + (lines.size() == 1 ? "|Zeile " : "|Zeilen ");
     for (std::size_t n = 0; n < lines.size() && n < kLinesNamed; ++n) {
       if (n > 0) text += ", ";
       text += std::to_string(lines[n]);
     }
-    if (lines.size() > kLinesNamed) text += " und " + std::to_string(lines.size() - kLinesNamed) + " weitere";
+    if (lines.size() > kLinesNamed) text += " +" + std::to_string(lines.size() - kLinesNamed);
     text += ":|";
     text += loss_text(static_cast<Loss>(i));
     out.push_back(std::move(text));

@@ -26,7 +26,7 @@ class ImportNotes {
  public:
   void add(Loss loss, long line);
   bool empty() const;
-  // One message box per kind of loss: "FILE, Zeile 3, 7: ..." (CP437).
+  // One message box per kind of loss: "FILE|Zeilen 3, 7:|..." (CP437).
   void show(const std::string& file_name) const;
   // The texts show() would put into the boxes.
   std::vector<std::string> texts(const std::string& file_name) const;

@@ -149,15 +149,15 @@ TEST_F(NsdTest, LossesAreToldOncePerFileWithTheirLines) {
                 "(x),2:try,2:riskant,2:catch e,2:melden,8:c[11:+,0:*|11:-,0:*]]");
   EXPECT_EQ(program.first->first_column->next->next->object->call()->name.view().size(), 32u);
   const std::string told = boxes();
-  EXPECT_NE(told.find("IN.NSD, Zeilen 4, 5:|Kommentare"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 4:|Farben"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 5:|abgeschaltete"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 4:|Zeichen ohne CP437-Form"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 5:|Zeilen über 254"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 6:|Namen über 32"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 7:|try/catch"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 8:|unbekannte"), std::string::npos) << told;
-  EXPECT_NE(told.find("IN.NSD, Zeile 9:|fehlende Folgen"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeilen 4, 5:|Kommentare"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 4:|Farben"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 5:|Abschalten"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 4:|Zeichen ohne CP437-Form"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 5:|Zeilen über 254"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 6:|Namen über 32"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 7:|try/catch"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 8:|unbekannte"), std::string::npos) << told;
+  EXPECT_NE(told.find("IN.NSD|Zeile 9:|fehlende Folgen"), std::string::npos) << told;
   EXPECT_EQ(dialogs.boxes.size(), 9u) << told;
   EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -204,7 +204,7 @@ TEST_F(NsdTest, DiagramsBecomeOneProgram) {
   EXPECT_EQ(program.first->next->object->root()->name.view(), "Teil");
   EXPECT_EQ(join_lines(program.first->next->object->root()->params), "a: int; b: int");
   EXPECT_EQ(program.program_name.view(), "Haupt");
-  EXPECT_NE(boxes().find("GEMEIN.NSD:|ein Include-Diagramm"), std::string::npos) << boxes();
+  EXPECT_NE(boxes().find("GEMEIN.NSD|ein Include-Diagramm"), std::string::npos) << boxes();
 
   // Without a program the first file's diagram is the main structogram; in
   // addition the structograms come after the ones there.
