@@ -4,6 +4,7 @@
 #include "editing/history/history_commands.h"
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
+#include "files/nsd/nsd_import.h"
 #include "files/smd_reader.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
@@ -39,10 +40,13 @@ void follow_active_structogram(EditorApp& app) {
 ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   app.editor.call_depth = 1;
   set_mouse_cursor(app.ui, busy_cursor());
-  const ErrorCode e = load_as_new(app.smd, path);
+  // An NSD diagram is imported; it is saved as the SMD file beside it,
+  // never into the diagram.
+  const bool diagram = is_nsd_file_name(path);
+  const ErrorCode e = diagram ? import_nsd_files(app.smd, {path}, true) : load_as_new(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
   // A file that could not be opened leaves the program as it was.
-  if (e == kOk) remember_program_file(app, path);
+  if (e == kOk) remember_program_file(app, diagram ? path.substr(0, path.size() - 4) + ".SMD" : path);
   follow_active_structogram(app);
   lay_out_active(app);
   reset_history(app);
@@ -72,7 +76,8 @@ void load_command(EditorApp& app) {
     return;
   }
   set_mouse_cursor(app.ui, busy_cursor());
-  load_in_addition(app.smd, path);
+  if (is_nsd_file_name(path)) import_nsd_files(app.smd, {path}, false);
+  else load_in_addition(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
   follow_active_structogram(app);
   lay_out_active(app);

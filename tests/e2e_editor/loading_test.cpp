@@ -58,5 +58,32 @@ TEST(Loading, ADoubleClickOnAFileLoadsItAndEndsThere) {
   }
 }
 
+TEST(Loading, AnNsdDiagramOnTheCommandLineIsImportedAndSavedBesideItAsSmd) {
+  EditorRun run;
+  const std::string diagram =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root text=\"&#34;Haupt&#34;\" type=\"program\"><children>"
+      "<instruction text=\"&#34;a := 1&#34;\"/></children></root>\n";
+  run.write("KLEIN.NSD", diagram);
+  // "Alles", then OK in the selector on the offered file, which is new.
+  const std::string save = "click left " + std::to_string(command_icon_x(6)) + " " + std::to_string(kRowY) + "\n";
+  const std::string script = "wait 1\n" + save + "click left " + box_button(0, 3, 160, 304) + "\nkey Enter\nwait 1\n";
+  ASSERT_EQ(run.run(script, {"/MD", "KLEIN.NSD"}).status, 0) << run.result.output;
+  const std::string saved = run.read("KLEIN.SMD");
+  EXPECT_EQ(saved.rfind("PROGRAM Haupt\r\n", 0), 0u) << saved;
+  EXPECT_NE(saved.find("PROCEDURE Haupt\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("a := 1"), std::string::npos);
+  EXPECT_EQ(run.read("KLEIN.NSD"), diagram);
+  EXPECT_FALSE(run.exists("KLEIN.BAK"));
+
+  // The same through the load selector, its extension set to NSD.
+  EditorRun typed;
+  typed.write("KLEIN.NSD", diagram);
+  const std::string load = "wait 1\n" + kLoadIcon + kNew + "click left " + at(176 + 214 + 14, 140 + 97 + 6) +
+                           "type NSD\nkey Enter\nwait 1\nclick left " + selector_row(2) + "wait 1\n";
+  ASSERT_EQ(typed.run(load + script.substr(7)).status, 0) << typed.result.output;
+  EXPECT_EQ(typed.read("KLEIN.SMD"), saved);
+  EXPECT_EQ(typed.read("KLEIN.NSD"), diagram);
+}
+
 }  // namespace
 }  // namespace tavo::e2e
