@@ -13,6 +13,7 @@
 #include "files/nsd/nsd_text.h"
 #include "files/smd_errors.h"
 #include "files/smd_keywords.h"
+#include "files/newcomer_name.h"
 #include "files/smd_open.h"
 #include "model/model_errors.h"
 #include "model/strings.h"
@@ -595,10 +596,13 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     program.program_name.assign("");
   }
   ErrorCode code = kOk;
+  std::vector<TreeNode*> to_rename;
   for (Diagram* d : order) {
     ImportNotes notes;
     TreeNode* root = nullptr;
     code = DiagramReader(context, *d, notes).read(root);
+    // As new, TAVO's own files keep their names as an SMD file does.
+    if (root != nullptr && (!as_new || d->position == LONG_MAX)) to_rename.push_back(root);
     if (root != nullptr) {
       program.active = root;
       if (as_new && d == main) {
@@ -614,7 +618,14 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     delete_structogram(defaults, program, old_main);
     if (program.active == nullptr) program.active = program.first;
   }
-  program.modified = !as_new;
+  // Structograms are found by name: a diagram whose name is taken already
+  // is renamed.
+  for (TreeNode* root : to_rename) rename_clashing_newcomer(program, root);
+  if (as_new) {
+    program.modified = false;
+  } else {
+    mark_modified(program);
+  }
   if (code != kOk) report_error(reported_read_error(code));
   return code;
 }

@@ -19,7 +19,9 @@ inline constexpr ErrorCode kErrNsdDamaged = 1286;
 // settings come from TAVO's attributes where the main diagram has them, the
 // changed mark is cleared. In addition, the structograms are added after
 // the existing ones and the changed mark is set.
-// What SMD cannot hold is told once per file and kind of loss.
+// A structogram whose name is taken already is renamed NAME_2 ... (as new
+// only the diagrams that TAVO did not write). What SMD cannot hold is told
+// once per file and kind of loss.
 ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& file_names, bool as_new);
 
 // Whether a file name ends in ".nsd" (any case).

@@ -216,6 +216,12 @@ TEST_F(NsdTest, DiagramsBecomeOneProgram) {
   EXPECT_EQ(program.first->next->next->object->root()->name.view(), "Haupt");
   EXPECT_EQ(program.program_name.view(), "Bleibt");
   EXPECT_TRUE(program.modified);
+
+  // A name the program has already is not taken twice.
+  ASSERT_EQ(import({{"HAUPT.NSD", main}}, false), kOk);
+  EXPECT_EQ(last_structogram(program)->object->root()->name.view(), "Haupt_2");
+  ASSERT_EQ(import({{"A.NSD", sub}, {"B.NSD", sub}}), kOk);
+  EXPECT_EQ(program.first->next->object->root()->name.view(), "Teil_2");
 }
 
 TEST_F(NsdTest, AMissingChildrenGivesAnEmptyStructogram) {
