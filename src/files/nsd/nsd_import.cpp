@@ -620,7 +620,10 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
   }
   // Structograms are found by name: a diagram whose name is taken already
   // is renamed.
-  for (TreeNode* root : to_rename) rename_clashing_newcomer(program, root);
+  for (TreeNode* root : to_rename) {
+    // The name is part of the layout (the root's name line).
+    if (rename_clashing_newcomer(program, root) && context.layout) context.layout(root);
+  }
   if (as_new) {
     program.modified = false;
   } else {
