@@ -1,7 +1,9 @@
 // Printing one structogram of 1,000 symbols (20 parallel columns of 50
-// statements, fitted to an A4 sheet) as a 300-dpi PCX image and as
-// PostScript, into memory: the drawing walk at printer resolution, the
-// print field, the PCX rows or the PostScript lines. PRINT_BENCH_DUMP=FILE
+// statements, fitted to an A4 sheet) as a 300-dpi PCX image, as PostScript
+// and on the PDF printer, into memory: the drawing walk at printer
+// resolution, the print field, the PCX rows, the PostScript lines or the
+// cairo strokes. The same structogram exported (tavo-cli export: its layout
+// for print, then the drawing) as PDF and as SVG. PRINT_BENCH_DUMP=FILE
 // writes the last output for a look.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include "model/text_lines.h"
 #include "output/print_job/print_job.h"
 #include "output/printer_loading.h"
+#include "output/vector_output/structogram_export.h"
 #include "render/fonts/font_file.h"
 
 namespace {
@@ -66,13 +69,33 @@ struct Bench {
     layout_for_print(*job, root);
   }
 
-  // One structogram printed; the bytes written.
+  // One structogram printed; the bytes written. The PDF printer's pages are
+  // finished into the output as the print job does at its end.
   std::size_t run() {
     bytes.clear();
     job->error = kOk;
     output.print_scale = settings.print_scale_setting;
     printer->page_pos = printer->page_top = 236;
+    std::unique_ptr<VectorCanvas> pages;
+    if (printer->definition.printer_type == kTypePdf) {
+      pages = std::make_unique<VectorCanvas>(VectorFormat::kPdf, printer->definition.density_full_vertical);
+      printer->canvas = pages.get();
+    }
     print_one(*job, root, "Bench");
+    if (pages) {
+      std::string file;
+      if (pages->finish(file) != kOk) job->error = kVectorOutputFailed;
+      bytes += file;
+      printer->canvas = nullptr;
+    }
+    return bytes.size();
+  }
+
+  // The structogram exported as tavo-cli export does it.
+  std::size_t export_as(VectorFormat format) {
+    VectorCanvas canvas(format, kExportDensity);
+    job->error = export_structogram(*job, root, canvas);
+    if (job->error == kOk) job->error = canvas.finish(bytes);
     return bytes.size();
   }
 
@@ -111,10 +134,28 @@ void print_device(benchmark::State& state, const std::string& device) {
   state.counters["height"] = bench.root->object->overall.h_s;
 }
 
+void export_format(benchmark::State& state, VectorFormat format) {
+  Bench bench("PCX.PRT");
+  bench.printer->definition = export_device();
+  std::size_t written = 0;
+  for (auto _ : state) {
+    written = bench.export_as(format);
+    benchmark::DoNotOptimize(written);
+  }
+  if (bench.job->error != kOk || written == 0) state.SkipWithError("the structogram was not exported");
+  state.counters["bytes"] = static_cast<double>(written);
+}
+
 void BM_PrintThousandSymbolsPcx(benchmark::State& state) { print_device(state, "PCX.PRT"); }
 void BM_PrintThousandSymbolsPostScript(benchmark::State& state) { print_device(state, "PS.PRT"); }
+void BM_PrintThousandSymbolsPdfPrinter(benchmark::State& state) { print_device(state, "PDF.PRT"); }
+void BM_ExportThousandSymbolsPdf(benchmark::State& state) { export_format(state, VectorFormat::kPdf); }
+void BM_ExportThousandSymbolsSvg(benchmark::State& state) { export_format(state, VectorFormat::kSvg); }
 
 BENCHMARK(BM_PrintThousandSymbolsPcx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintThousandSymbolsPostScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintThousandSymbolsPdfPrinter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportThousandSymbolsPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportThousandSymbolsSvg)->Unit(benchmark::kMillisecond);
 
 }  // namespace
