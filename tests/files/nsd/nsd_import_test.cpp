@@ -231,5 +231,14 @@ TEST_F(NsdTest, AMissingChildrenGivesAnEmptyStructogram) {
   EXPECT_NE(boxes().find("Zeile 1:|fehlende Folgen"), std::string::npos) << boxes();
 }
 
+TEST_F(NsdTest, NestingDeeperThanTheReaderTakesIsRefused) {
+  std::string body;
+  for (int i = 0; i < 300; ++i) body += "<while text='\"w\"'><qWhile>";
+  for (int i = 0; i < 300; ++i) body += "</qWhile></while>";
+  EXPECT_EQ(import(diagram("Tief", body + "\n")), kErrSmdTooDeep);
+  EXPECT_EQ(dialogs.errors, std::vector<ErrorCode>{kErrSmdTooDeep});
+  for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
+}
+
 }  // namespace
 }  // namespace tavo
