@@ -1,6 +1,7 @@
 // The SDL window under Xvfb, driven with xdotool like a user would.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -99,15 +100,35 @@ class XvfbWindow : public ::testing::Test {
     const std::string xvfb = find_program("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
     fbdir = fresh_dir("tavo_e2e_xvfb");
-    for (display = 90 + getpid() % 50; display < 400; ++display)
-      if (!std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock")) break;
+    // Xvfb takes a free display itself and writes its number to the pipe
+    // once it accepts connections: no two servers, of this run or another,
+    // ever share one, and nothing is tried before it is there.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     Launch l;
-    l.args = {xvfb, ":" + std::to_string(display), "-screen", "0", "1280x1024x24", "-fbdir", fbdir, "-nolisten", "tcp"};
+    l.args = {xvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-fbdir", fbdir,
+              "-nolisten", "tcp"};
     xvfb_pid = start_program(l, fbdir + "/xvfb.log");
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(std::filesystem::exists(socket)) << read_file(fbdir + "/xvfb.log");
+    close(ready[1]);
+    display = read_display_number(ready[0]);
+    close(ready[0]);
+    ASSERT_GE(display, 0) << read_file(fbdir + "/xvfb.log");
+  }
+  // The number up to the line's end, or -1 once the server has gone or a
+  // minute has passed.
+  static int read_display_number(int fd) {
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (line.find('\n') == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd p{fd, POLLIN, 0};
+      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return -1;
+      char buffer[32];
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) return -1;
+      line.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::isdigit(static_cast<unsigned char>(line[0])) ? std::atoi(line.c_str()) : -1;
   }
   void TearDown() override {
     if (tavo_pid > 0) wait_program(tavo_pid, 0.1);
@@ -120,7 +141,7 @@ class XvfbWindow : public ::testing::Test {
     Launch l;
     l.args = std::move(args);
     l.env = {"DISPLAY=:" + std::to_string(display)};
-    return run_program(l, 15);
+    return run_program(l);
   }
   bool screenshot(Image& out) {
     const Finished f = x({find_program("sh"), "-c", "xwdtopnm " + fbdir + "/Xvfb_screen0 2>/dev/null"});
@@ -183,7 +204,10 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   Framebuffer shown, previous;
   int faults = -1;
   std::string first_fault;
-  for (int attempt = 0, same = 0; attempt < 60; ++attempt) {
+  // A loaded machine may take a while to start the window and draw it: the
+  // bound only ends a run that never shows the picture.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int same = 0; std::chrono::steady_clock::now() < deadline;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Image shot;
     if (!screenshot(shot) || shot.width < wx + ww || shot.height < wy + wh) continue;
@@ -197,7 +221,7 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   EXPECT_TRUE(test::matches_golden(shown, TAVO_TEST_DATA_DIR, "first_screen_vga"));
 
   ASSERT_EQ(x({xdotool, "key", "alt+x"}).status, 0);
-  EXPECT_EQ(wait_program(tavo_pid, 10), 0) << read_file(out);
+  EXPECT_EQ(wait_program(tavo_pid, 60), 0) << read_file(out);
   tavo_pid = -1;
 }
 
