@@ -36,8 +36,7 @@ std::vector<Writer> writers() {
   };
 }
 
-// The writers of the DOS file layer, which TAVO_FAIL_WRITE reaches (PNGs
-// are written by libpng through the host's streams).
+// PNGs are written by libpng through the host's streams, not the DOS layer.
 std::vector<Writer> dos_writers() {
   std::vector<Writer> all = writers();
   std::erase_if(all, [](const Writer& w) { return !w.asks; });
@@ -54,35 +53,49 @@ std::string refusal(const Writer& w, TargetKind kind) {
   }
 }
 
-TEST_F(CliTest, EveryWriterMeetsEveryKindOfTarget) {
-  for (const Writer& w : writers()) {
-    for (TargetKind kind : test::kAllTargetKinds) {
-      const std::string what = std::string(w.name) + " to a " + test::target_kind_name(kind);
-      WriteTarget target(dir_ / "ziel", "ziel.out", kind);
-      if (!target.skip_reason().empty()) {
-        std::printf("skipped %s: %s\n", what.c_str(), target.skip_reason().c_str());
-        continue;
-      }
-      const CliRun r = run(w.command + " ziel/ziel.out");
-      const bool backed_up = w.asks && (kind == TargetKind::kRegular || kind == TargetKind::kSymlink);
-      const std::string content = target.expect_after(r.status == 0, backed_up ? "ziel.bak" : "");
-      if (test::target_is_writable(kind)) {
-        EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
-        if (kind != TargetKind::kDevice) {
-          EXPECT_EQ(content.rfind(w.content_head, 0), 0u) << what;
-        }
-        // A device or FIFO is written without the overwrite question.
-        EXPECT_EQ(r.err.find("existiert schon") == std::string::npos, !backed_up) << what << "\n" << r.err;
-      } else {
-        EXPECT_EQ(r.status, 1) << what;
-        EXPECT_NE(r.err.find(refusal(w, kind)), std::string::npos) << what << "\n" << r.err;
-      }
-      std::filesystem::remove_all(dir_ / "ziel");
+void PrintTo(const Writer& w, std::ostream* os) { *os << w.name; }
+std::string writer_test_name(const ::testing::TestParamInfo<Writer>& param) {
+  std::string name = param.param.name;
+  for (char& c : name) c = c == ' ' ? '_' : c;
+  return name;
+}
+
+class EveryWriter : public CliTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(EveryWriter, MeetsEveryKindOfTarget) {
+  const Writer& w = GetParam();
+  for (TargetKind kind : test::kAllTargetKinds) {
+    const std::string what = std::string(w.name) + " to a " + test::target_kind_name(kind);
+    WriteTarget target(dir_ / "ziel", "ziel.out", kind);
+    if (!target.skip_reason().empty()) {
+      std::printf("skipped %s: %s\n", what.c_str(), target.skip_reason().c_str());
+      continue;
     }
+    const CliRun r = run(w.command + " ziel/ziel.out");
+    const bool backed_up = w.asks && (kind == TargetKind::kRegular || kind == TargetKind::kSymlink);
+    const std::string content = target.expect_after(r.status == 0, backed_up ? "ziel.bak" : "");
+    if (test::target_is_writable(kind)) {
+      EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
+      if (kind != TargetKind::kDevice) {
+        EXPECT_EQ(content.rfind(w.content_head, 0), 0u) << what;
+      }
+      // A device or FIFO is written without the overwrite question.
+      EXPECT_EQ(r.err.find("existiert schon") == std::string::npos, !backed_up) << what << "\n" << r.err;
+    } else {
+      EXPECT_EQ(r.status, 1) << what;
+      EXPECT_NE(r.err.find(refusal(w, kind)), std::string::npos) << what << "\n" << r.err;
+    }
+    std::filesystem::remove_all(dir_ / "ziel");
   }
 }
 
-TEST_F(CliTest, AFailedWriteKeepsTheOldFile) {
+INSTANTIATE_TEST_SUITE_P(Cli, EveryWriter, ::testing::ValuesIn(writers()),
+                         writer_test_name);
+
+// The writers of the DOS file layer, which TAVO_FAIL_WRITE reaches.
+class EveryDosWriter : public EveryWriter {};
+
+TEST_P(EveryDosWriter, KeepsTheOldFileWhenAWriteFails) {
   struct Knob {
     const char* value;
     const char* error;  // as tavo-cli reports it
@@ -92,22 +105,24 @@ TEST_F(CliTest, AFailedWriteKeepsTheOldFile) {
       {"EACCES", "error 5: "},
       {"ENOSPC:1000", "error 101: "},  // a disk that fills up during the write
   };
-  for (const Writer& w : dos_writers()) {
-    for (const Knob& k : knobs) {
-      const std::string what = std::string(w.name) + " with TAVO_FAIL_WRITE=" + k.value;
-      std::filesystem::create_directories(dir_ / "ziel");
-      put("ziel/ziel.out", "old\r\n");
-      const CliRun r =
-          run_program("/usr/bin/env", std::string("TAVO_FAIL_WRITE=") + k.value + " " + bin_file("tavo-cli") + " " +
-                                          w.command + " ziel/ziel.out");
-      EXPECT_EQ(r.status, 1) << what;
-      EXPECT_NE(r.err.find(k.error), std::string::npos) << what << "\n" << r.err;
-      EXPECT_EQ(get("ziel/ziel.out"), "old\r\n") << what;
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "ziel"), {}), 1) << what << ": no backup, no leftover";
-      std::filesystem::remove_all(dir_ / "ziel");
-    }
+  const Writer& w = GetParam();
+  for (const Knob& k : knobs) {
+    const std::string what = std::string(w.name) + " with TAVO_FAIL_WRITE=" + k.value;
+    std::filesystem::create_directories(dir_ / "ziel");
+    put("ziel/ziel.out", "old\r\n");
+    const CliRun r =
+        run_program("/usr/bin/env", std::string("TAVO_FAIL_WRITE=") + k.value + " " + bin_file("tavo-cli") + " " +
+                                        w.command + " ziel/ziel.out");
+    EXPECT_EQ(r.status, 1) << what;
+    EXPECT_NE(r.err.find(k.error), std::string::npos) << what << "\n" << r.err;
+    EXPECT_EQ(get("ziel/ziel.out"), "old\r\n") << what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_ / "ziel"), {}), 1) << what << ": no backup, no leftover";
+    std::filesystem::remove_all(dir_ / "ziel");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, EveryDosWriter, ::testing::ValuesIn(dos_writers()),
+                         writer_test_name);
 
 TEST_F(CliTest, AnImageJobWithoutMemoryLeavesTheOldFile) {
   // A structogram too large for the print field that a small heap allows.
