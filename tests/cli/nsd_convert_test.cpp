@@ -30,6 +30,21 @@ TEST_F(CliTest, NsdFilesOfEveryStructogramConvertBackToTheSameProgram) {
   EXPECT_NE(get("ONE.nsd").find("text=\"&#34;Einlesen(VAR Liste VAR Anzahl)&#34;\""), std::string::npos);
 }
 
+TEST_F(CliTest, ExportedNsdIsWellFormedXmlForAStrictParser) {
+  // A text with a tab, a control character, quotes and markup characters.
+  put("CTRL.SMD",
+      "PROCEDURE Haupt\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\n"
+      "a\x01" "b\tc \"q\" <&> \x81\r\nTEXTEND\r\nATTR_END\r\nEND\r\n\r\n");
+  ASSERT_EQ(run("convert CTRL.SMD CTRL.nsd").status, 0);
+  ASSERT_EQ(run("convert " + example() + " dia --all").status, 0);
+  const CliRun lint = run_program("/usr/bin/xmllint", "--noout CTRL.nsd dia/Notenrechner.nsd dia/Einlesen.nsd");
+  EXPECT_EQ(lint.status, 0) << lint.err;
+  const std::string xml = get("CTRL.nsd");
+  EXPECT_NE(xml.find("b&#9;c &#34;&#34;q&#34;&#34; &lt;&amp;> \xC3\xBC"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("tavo:text=\"&#34;a\\01b&#9;c"), std::string::npos) << xml;
+  for (char c : xml) EXPECT_FALSE(static_cast<unsigned char>(c) < 32 && c != '\n') << xml;
+}
+
 TEST_F(CliTest, NsdImportTellsLossesAndRefusesBrokenFiles) {
   put("A.nsd",
       "<root text='\"Haupt\"' type='program'><children>"
