@@ -117,6 +117,33 @@ TEST_F(TextAttributesTest, MerkenWithAbbruchKeepsTheDefaultsForThisRunOnly) {
   EXPECT_TRUE(box_shown("Defaultvorgaben speichern?"));
 }
 
+TEST_F(TextAttributesTest, TheWhiteBoxesHaveABlackFrame) {
+  // The root's "Wurzel-Attribute" (then OK) and a statement's size dialog
+  // (then ABBRUCH), each as the screen shows it.
+  load_font();
+  struct Case {
+    ObjectKind kind;
+    bool upper;
+    std::string open, close, golden;
+  };
+  const Case cases[] = {
+      {ObjectKind::Root, true, "key Enter\n", "click left 190 127\n", "root_attributes"},
+      {ObjectKind::Statement, false, box_button(2), "click left 485 268\nkey Enter\n", "size_dialog"},
+  };
+  for (const Case& c : cases) {
+    free_tree(node_);
+    node_ = nullptr;
+    StructObject& object = make(c.kind);
+    std::fill(g.screen.pixels.begin(), g.screen.pixels.end(), 0);  // nothing of the case before
+    const std::string shot = ::testing::TempDir() + c.golden + ".png";
+    script(c.open + "move 620 470\nshot " + shot + "\n" + c.close);
+    edit(object, c.upper);
+    Framebuffer taken;
+    ASSERT_EQ(read_png(shot, taken), 0) << c.golden;
+    expect_golden_area(taken, c.golden, 55, 0, 579, 424);
+  }
+}
+
 TEST(SizeDialogRules, ScaleAndKnob) {
   const SizeRange relative = size_range(true, 30);
   EXPECT_DOUBLE_EQ(relative.min, 0.01);

@@ -142,6 +142,11 @@ bool parse_decimal(const std::string& text, double& value) {
   return true;
 }
 
+void draw_white_frame_box(GraphicsOutput& out, int x, int y, int width, int height, const std::string& title) {
+  draw_frame_box(out, x, y, width, height, title, 5, 15, 0);
+  draw_frame_box(out, x, y, width, height, "", 5, 0, 0);
+}
+
 bool read_number_text(DialogContext& c, int x, int y, int length, const std::string& initial, std::string& text,
                       bool digits_only) {
   InputLineRequest request;

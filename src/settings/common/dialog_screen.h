@@ -52,6 +52,10 @@ void input_error_beep(DialogContext& c);
 bool ask_save_configuration();
 bool ask_load_configuration();
 
+// The white boxes of the text attribute dialogs: frame style 5 in black
+// around the box, the title black on a white strip above it.
+void draw_white_frame_box(GraphicsOutput& out, int x, int y, int width, int height, const std::string& title);
+
 // A real as text with `decimals` decimals ("4.00").
 std::string format_real(double value, int decimals);
 // Parses digits with at most one "."; false for anything else (or empty).

@@ -1,6 +1,7 @@
 #include "platform/cp437.h"
 #include "platform/graphics/graphics.h"
 #include "render/primitives/primitives.h"
+#include "settings/common/dialog_screen.h"
 #include "settings/icons/dialog_icons.h"
 #include "settings/text_attributes/text_attributes.h"
 #include "ui/dialogs.h"
@@ -49,7 +50,7 @@ bool root_attributes_dialog(DialogContext& c, StructObject& root, int x, int y, 
     HiddenCursor hidden(ui);
     set_fill_style(*out.platform, kSolidFill, 15);
     fill_rect(out, x, y, kWidth, kHeight);
-    draw_frame_box(out, x, y, kWidth, kHeight, title, 5, 15, 0);
+    draw_white_frame_box(out, x, y, kWidth, kHeight, title);
     set_text_background(out, kTextBackgroundNone);
     button(out, x + kGap - 2, y + 98, 56, "Merken", x + kGap, 12);
     button(out, x + 2 * kGap + 54, y + 98, 56, "OK", x + 2 * kGap + 76, 0);

@@ -78,7 +78,7 @@ void SizeDialog::text_on_white(int x, int y, int chars, const std::string& text)
 void SizeDialog::draw_box(const std::string& title) {
   set_fill_style(*out_.platform, kSolidFill, 15);
   fill_rect(out_, x_, y_, w_, h_);
-  draw_frame_box(out_, x_, y_, w_, h_, title, 5, 15, 0);
+  draw_white_frame_box(out_, x_, y_, w_, h_, title);
 }
 
 void SizeDialog::draw_scale() {
