@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/input/mouse_driver.h"
 #include "platform/sound/speaker.h"
 #include "render/primitives/primitives.h"
 #include "ui/boxes/box_layout.h"
@@ -201,6 +202,10 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   define_field(fields, n + 1, box.box_x, box.box_y, kBoxWidth, kBoxHeight);
   end_fields(fields, n + 2);
 
+  // The box's own cursor while it waits, whatever shape the caller set (the
+  // hourglass of a load or a save); the caller's comes back afterwards.
+  const MouseCursorShape caller_cursor = ui.pc.mouse.shape;
+  set_mouse_cursor(ui, normal_cursor());
   mouse_show(ui);
   int chosen = 0;
   while (chosen == 0) {
@@ -219,6 +224,7 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
     }
   }
   mouse_hide(ui);
+  mouse_driver_set_cursor(ui.pc, caller_cursor);
 
   if (save != nullptr) {
     restore_screen_area(ui, box.box_save_mode, save, box.box_x, box.box_y);
