@@ -7,6 +7,9 @@ namespace tavo {
 
 void run_editor(EditorSession& s, EditorHost& host) {
   while (!s.finished) run_editor_command(s, host, host.read_key(s));
+  // What the last command left to draw (the status line after ^K D), for
+  // callers that keep the editor's screen a while longer.
+  host.refresh(s);
   store_current_line(s);
 }
 
