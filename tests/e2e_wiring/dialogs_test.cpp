@@ -131,6 +131,20 @@ TEST(WiredDialogs, PrinterDefinitionsOpenInTheTextEditor) {
   EXPECT_EQ(run.read("PRT/LASER.BAK"), original);
 }
 
+TEST(WiredDialogs, TheSaveQuestionAfterCtrlKDShowsNoPrefixInTheStatusLine) {
+  // The editor stays on the screen under the question "speichern?": the
+  // status line's first cells are as before the command (no "^K").
+  PrinterRun run;
+  const std::string script = "dblclick left " + kPrintIcon + "\nclick left " + in_work_area(206, 36) +
+                             "\nclick left " + selector_row(2) + "\nwait 1\nshot editor.png\nkey Ctrl+K\nwait 1\n" +
+                             "shot prefix.png\nkey d\nwait 1\nshot question.png\nkey Enter\nkey Esc\nkey Esc\n" +
+                             "wait 1\nkey Alt+X\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.result.output;
+  const auto status_start = [&](const char* shot) { return test::area_of(run.shot(shot), 56, 17, 24, 10).pixels; };
+  EXPECT_NE(status_start("prefix.png"), status_start("editor.png"));  // "^K" while the second key is awaited
+  EXPECT_EQ(status_start("question.png"), status_start("editor.png"));
+}
+
 TEST(WiredDialogs, APrinterDefinitionKeepsTheBytesOfTheLinesOnlyPassed) {
   // Sequences that end in blanks, a tab and a blank, and lines that are
   // only passed by the cursor: saved, only the edited first line changed.
@@ -173,6 +187,30 @@ TEST(WiredDialogs, TheTextEditorsF1ShowsItsHelpTopic) {
   ASSERT_EQ(run.run(script, {"/MD", "KLEIN"}).status, 0) << run.result.output;
   EXPECT_FALSE(run.exists("end.png"));
   expect_work_area_golden(run, "help.png", "help_topic_editors");
+}
+
+TEST(WiredDialogs, MouseMotionInsideADialogLeavesTheEditorsCursorAlone) {
+  // The mouse moves in the help (closed with a right click) or to the "Nein"
+  // of the Esc question; the text typed afterwards lands where the cursor was.
+  struct Case {
+    const char* name;
+    std::string dialog;
+    const char* saved_line;
+  };
+  const Case cases[] = {
+      {"help", "key F1\nwait 1\nmove 400 300\nmove 560 420\nclick right 560 420\n", "Za := 1\r\n"},
+      {"Esc question", "type Y\nkey Esc\nwait 1\nmove 250 250\nclick left " + box_button(1, 2) + "\n",
+       "YZa := 1\r\n"},
+  };
+  for (const Case& c : cases) {
+    EditorRun run;
+    run.write("KLEIN.SMD", kSmall);
+    const std::string script = std::string("wait 1\nclick left ") + kStatement + "\nwait 1\n" + c.dialog +
+                               "type Z\nkey Ctrl+K\nkey d\nwait 1\nclick left " + kSaveIcon + "\nclick left " +
+                               box_button(0, 3, 160, 304) + "\nkey Enter\nkey Enter\nwait 1\n";
+    ASSERT_EQ(run.run(script, {"/MD", "KLEIN"}).status, 0) << c.name << run.result.output;
+    EXPECT_NE(run.read("KLEIN.SMD").find(c.saved_line), std::string::npos) << c.name << "\n" << run.read("KLEIN.SMD");
+  }
 }
 
 // A run with only the Pascal definition in SSD/.

@@ -225,6 +225,7 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   }
   mouse_hide(ui);
   mouse_driver_set_cursor(ui.pc, caller_cursor);
+  discard_mouse_motion(ui);
 
   if (save != nullptr) {
     restore_screen_area(ui, box.box_save_mode, save, box.box_x, box.box_y);

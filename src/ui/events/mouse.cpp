@@ -66,6 +66,8 @@ void set_mouse_cursor(Ui& ui, const CursorShape& shape) {
 
 void read_mouse_motion(Ui& ui, int& dx, int& dy) { mouse_driver_read_motion(ui.pc, dx, dy); }
 
+void discard_mouse_motion(Ui& ui) { ui.pc.mouse.motion_x = ui.pc.mouse.motion_y = 0; }
+
 void set_mouse_speed(Ui& ui, int x, int y) { mouse_driver_set_ratio(ui.pc, x, y); }
 
 }  // namespace tavo

@@ -22,6 +22,9 @@ bool mouse_button_down(Ui& ui, int mask);
 void set_mouse_position(Ui& ui, int x, int y);
 void set_mouse_cursor(Ui& ui, const CursorShape& shape);
 void read_mouse_motion(Ui& ui, int& dx, int& dy);
+// Drops the motion counted so far: a dialog consumes the motion made in it,
+// so that nothing after it (the text editor's cursor) takes it for its own.
+void discard_mouse_motion(Ui& ui);
 void set_mouse_speed(Ui& ui, int x, int y);
 
 // Hides the cursor for a drawing when it is visible and shows it again at the

@@ -88,6 +88,7 @@ ErrorCode show_help_topic(Ui& ui, std::string_view program_dir, const WorkArea& 
     if (page.end_of_file || page.topic_ended() || buttons == kRightButton) break;
   }
   if (mouse_button_down(ui, 7)) wait_all_released(ui, screen);
+  discard_mouse_motion(ui);
   return kOk;
 }
 

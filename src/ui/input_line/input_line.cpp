@@ -114,6 +114,7 @@ InputLineResult run_input_line(Ui& ui, const InputLineRequest& request, bool abo
   }
   put_image(g, x1, y1, save.image, kCopyPut);
   save.free();
+  discard_mouse_motion(ui);
   result.text = e.text;
   return result;
 }
