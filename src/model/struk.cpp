@@ -402,28 +402,40 @@ ErrorCode copy_object(const SymbolDefaults& d, const TreeNode* node, TreeNode*& 
   ErrorCode code = copy_one(d, node, top);
   if (code != kOk) return code;
   OwnedTree guard(top);
-  // Copies the columns of each pending pair, breadth first through an
-  // explicit list, so that deep nesting needs no deep call stack.
-  std::vector<std::pair<const TreeNode*, TreeNode*>> pending;
-  if (node->first_column != nullptr) pending.emplace_back(node, top);
-  while (!pending.empty()) {
-    auto [from, to] = pending.back();
-    pending.pop_back();
-    for (const TreeNode* column = from->first_column; column != nullptr; column = column->next_column) {
-      TreeNode* previous = nullptr;
-      for (const TreeNode* n = column; n != nullptr; n = n->next) {
-        TreeNode* made = nullptr;
-        code = copy_one(d, n, made);
-        if (code != kOk) return code;  // the guard releases the partial copy
-        if (previous != nullptr) {
-          link_after(made, previous);
-        } else {
-          link_last_column(made, to);
-        }
-        previous = made;
-        if (n->first_column != nullptr) pending.emplace_back(n, made);
+  // Copies in document order (each node, then its columns, then the node
+  // below it), so that the copy's nodes lie in memory as they are walked;
+  // an explicit stack of open columns keeps deep nesting off the call stack.
+  struct OpenColumn {
+    const TreeNode* column;  // the source column being copied
+    const TreeNode* next;    // its next node to copy
+    TreeNode* owner;         // the copy's owner of the column
+    TreeNode* previous;      // the copy's last node in this column so far
+  };
+  std::vector<OpenColumn> open;
+  if (node->first_column != nullptr) open.push_back({node->first_column, node->first_column, top, nullptr});
+  while (!open.empty()) {
+    OpenColumn& at = open.back();
+    if (at.next == nullptr) {
+      at.column = at.column->next_column;
+      if (at.column == nullptr) {
+        open.pop_back();
+        continue;
       }
+      at.next = at.column;
+      at.previous = nullptr;
     }
+    const TreeNode* n = at.next;
+    TreeNode* made = nullptr;
+    code = copy_one(d, n, made);
+    if (code != kOk) return code;  // the guard releases the partial copy
+    if (at.previous != nullptr) {
+      link_after(made, at.previous);
+    } else {
+      link_last_column(made, at.owner);
+    }
+    at.previous = made;
+    at.next = n->next;
+    if (n->first_column != nullptr) open.push_back({n->first_column, n->first_column, made, nullptr});
   }
   copy = guard.release();
   return kOk;
