@@ -170,7 +170,9 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   const std::string out = fbdir + "/tavo.log";
   tavo_pid = start_program(l, out);
 
-  const Finished search = x({find_program("xdotool"), "search", "--sync", "--name", "^TAVO"});
+  // The window is made hidden at 640 x 480 and shown once it has its scaled
+  // size: only the visible window has the geometry to measure.
+  const Finished search = x({find_program("xdotool"), "search", "--sync", "--onlyvisible", "--name", "^TAVO"});
   ASSERT_EQ(search.status, 0) << read_file(out);
   const std::string window = search.output.substr(0, search.output.find('\n'));
   const Finished geometry = x({find_program("xdotool"), "getwindowgeometry", "--shell", window});
