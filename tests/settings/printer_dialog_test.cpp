@@ -2,6 +2,7 @@
 
 #include "dialog_fixture.h"
 #include "settings/printer/printer_rules.h"
+#include "support/scratch_file.h"
 
 // The printer settings dialog, driven through its fields by a scripted user
 // and checked through the settings file it saves.
@@ -172,7 +173,7 @@ TEST_F(PrinterDialogTest, ChoosingThePdfFileForcesDiskOutputAndShowsItsIcon) {
   install_printer("LASER.PRT");
   install_printer("PDF.PRT");
   ASSERT_TRUE(load_printer("LASER.PRT"));
-  const std::string shot = ::testing::TempDir() + "printer_dialog_pdf.png";
+  const std::string shot = test::scratch_file("printer_dialog_pdf.png");
   // The selector lists "..", LASER.PRT, PDF.PRT; the margin hint is confirmed;
   // clicking the output target keeps it on disk.
   script(type_area() + click_selector_row(3) + "key Enter\n" + redirect() + "move 620 470\nshot " + shot + "\n" +
@@ -192,7 +193,7 @@ TEST_F(PrinterDialogTest, ChoosingThePdfFileForcesDiskOutputAndShowsItsIcon) {
 TEST_F(PrinterDialogTest, PictureWithALaserPrinter) {
   install_printer("LASER.PRT");
   ASSERT_TRUE(load_printer("LASER.PRT"));
-  const std::string shot = ::testing::TempDir() + "printer_dialog.png";
+  const std::string shot = test::scratch_file("printer_dialog.png");
   script("move 620 470\nshot " + shot + "\n" + click_ok());
   printer_settings_dialog(context(), true);
   Framebuffer taken;

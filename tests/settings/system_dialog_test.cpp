@@ -2,6 +2,7 @@
 
 #include "dialog_fixture.h"
 #include "settings/system/system_rules.h"
+#include "support/scratch_file.h"
 
 // The system and hardware dialogs driven by a scripted user.
 
@@ -117,8 +118,8 @@ namespace tavo {
 namespace {
 
 TEST_F(SystemDialogTest, PicturesOfBothDialogs) {
-  const std::string system = ::testing::TempDir() + "system_dialog.png";
-  const std::string hardware_shot = ::testing::TempDir() + "hardware_dialog.png";
+  const std::string system = test::scratch_file("system_dialog.png");
+  const std::string hardware_shot = test::scratch_file("hardware_dialog.png");
   script("move 620 470\nshot " + system + "\n" + hardware() + "move 620 470\nshot " + hardware_shot + "\n" + back() +
          click_ok());
   system_settings_dialog(context());

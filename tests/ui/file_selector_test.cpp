@@ -8,6 +8,7 @@
 #include "platform/dos/dos_state.h"
 #include "ui/dialogs.h"
 #include "ui_fixture.h"
+#include "support/scratch_file.h"
 
 // The file selector on a mapped drive C:, driven by a scripted user.
 
@@ -52,7 +53,7 @@ class FileSelectorTest : public test::UiFixture {
 };
 
 TEST_F(FileSelectorTest, ListingGoldenAndEscapeKeepsTheDirectory) {
-  const std::string shot = ::testing::TempDir() + "ui_selector_shot.png";
+  const std::string shot = test::scratch_file("ui_selector_shot.png");
   script("move 0 0\nshot " + shot + "\nkey Esc");
   FileSelection s = selection("C:\\SUB\\");
   EXPECT_EQ(file_selector(s), 0);

@@ -9,6 +9,7 @@
 #include "ui/boxes/message_box.h"
 #include "ui/dialogs.h"
 #include "ui_fixture.h"
+#include "support/scratch_file.h"
 
 namespace tavo {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(MessageBoxTest, WithoutMemoryModeZeroShowsNothing) {
 }
 
 TEST_F(MessageBoxTest, SoundsOfTheRequestsAndWrappers) {
-  const std::string log = ::testing::TempDir() + "ui_box_sounds.log";
+  const std::string log = test::scratch_file("ui_box_sounds.log");
   std::remove(log.c_str());
   pc.speaker.log_path = log;
   script("key Enter\nkey Enter\nkey Enter");
@@ -125,7 +126,7 @@ TEST_P(BoxPictureTest, EveryKind) {
   } else {
     start_screen();
   }
-  const std::string shot = ::testing::TempDir() + (mono ? "ui_box_shot_mono.png" : "ui_box_shot_colour.png");
+  const std::string shot = test::scratch_file(mono ? "ui_box_shot_mono.png" : "ui_box_shot_colour.png");
   const char* buttons[] = {"    OK", "    Ja|   Nein", " Abbruch|Wiederhole|Ignorieren"};
   for (int kind = 0; kind <= 12; ++kind) {
     clear_device(g);

@@ -6,6 +6,7 @@
 
 #include "ui/events/waits.h"
 #include "ui_fixture.h"
+#include "support/scratch_file.h"
 
 // The classification driven through the real waits by a scripted user.
 
@@ -69,7 +70,7 @@ TEST_F(WaitEventTest, ClassificationTable) {
 }
 
 TEST_F(WaitEventTest, PressOutsideEveryFieldBeepsOnlyWithTheClickBeep) {
-  const std::string log = ::testing::TempDir() + "ui_click_beep.log";
+  const std::string log = test::scratch_file("ui_click_beep.log");
   std::remove(log.c_str());
   pc.speaker.log_path = log;
   script("click left 10 10\nwait 20");

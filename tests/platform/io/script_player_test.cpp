@@ -6,6 +6,7 @@
 #include "io_fixture.h"
 #include "platform/graphics/png_image.h"
 #include "platform/script/script_player.h"
+#include "support/scratch_file.h"
 
 namespace tavo {
 namespace {
@@ -208,7 +209,7 @@ TEST(ScriptParse, TypeKeepsEverythingAfterOneBlank) {
 }
 
 TEST(ScriptShot, TheShotHoldsTheCursorAndIsTheSameEveryRun) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavo_io_shot";
+  const std::filesystem::path dir = std::filesystem::path(test::scratch_file("io_shot"));
   std::filesystem::create_directories(dir);
   std::vector<std::string> bytes;
   for (int run = 0; run < 2; ++run) {
@@ -234,7 +235,7 @@ TEST(ScriptShot, TheShotHoldsTheCursorAndIsTheSameEveryRun) {
 }
 
 TEST(ScriptSpeaker, TonesAdvanceTheClockAndAreLogged) {
-  const std::filesystem::path log = std::filesystem::temp_directory_path() / "tavo_io_sound.log";
+  const std::filesystem::path log = std::filesystem::path(test::scratch_file("io_sound.log"));
   std::filesystem::remove(log);
   ScriptedPc s("wait 1");
   s.pc.speaker.log_path = log.string();

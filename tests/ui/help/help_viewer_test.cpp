@@ -7,6 +7,7 @@
 #include "../ui_fixture.h"
 #include "platform/dos/dos_state.h"
 #include "ui/help/help_file.h"
+#include "support/scratch_file.h"
 
 // The help viewer over a help file on a mapped drive C:, paged by a scripted
 // user; pages are checked through screenshots of the work area.
@@ -38,12 +39,12 @@ class HelpViewerTest : public test::UiFixture {
     test::UiFixture::TearDown();
     fs::remove_all(root_);
   }
-  std::string shot(const std::string& name) { return "shot " + ::testing::TempDir() + name + ".png\n"; }
+  std::string shot(const std::string& name) { return "shot " + test::scratch_file(name + ".png") + "\n"; }
   // The top 272 rows of the work area in a shot against the reviewed
   // picture in help/data.
   void expect_page(const std::string& name) {
     Framebuffer taken;
-    ASSERT_EQ(read_png(::testing::TempDir() + name + ".png", taken), 0);
+    ASSERT_EQ(read_png(test::scratch_file(name + ".png"), taken), 0);
     EXPECT_TRUE(test::matches_golden(test::area_of(taken, area.x, area.y, area.width, 272),
                                      std::string(TAVO_SOURCE_DIR) + "/tests/ui/help/data", name));
   }
@@ -103,7 +104,7 @@ TEST_F(HelpViewerTest, IndexIgnoresPressesBelowTheTopicsAndOpensByPosition) {
   EXPECT_TRUE(help_index(*ui, "C:\\", area));
   expect_page("help_index");
   Framebuffer chosen;
-  ASSERT_EQ(read_png(::testing::TempDir() + "help_chosen.png", chosen), 0);
+  ASSERT_EQ(read_png(test::scratch_file("help_chosen.png"), chosen), 0);
   // "erste Seite" stands at the top of the work area: its first pixel row is not blank.
   bool ink = false;
   for (int x = area.x + 10; x < area.x + 100; ++x) ink = ink || chosen.get(x, area.y + 10 + 3) != settings.work_bg;
