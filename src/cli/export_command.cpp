@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
@@ -32,20 +33,7 @@ constexpr const char* kUsage =
     "usage: tavo-cli export IN.SMD OUT.pdf|OUT.svg|OUT.png [--structogram NAME | --all] [--scale S] [--dpi N]\n"
     "       [--line-width F]\n";
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "tavo-cli export: %s\n", what.c_str());
-  std::fputs(kUsage, stderr);
-  return kExitUsage;
-}
-
-bool parse_real(const std::string& text, double low, double high, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
-  value = v;
-  return true;
-}
+int usage_error(const std::string& what) { return cli::usage_error("export", kUsage, what); }
 
 struct ExportOptions {
   std::string in;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
@@ -29,20 +30,7 @@ constexpr const char* kUsage =
     "usage: tavo-cli print IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER]\n"
     "       [--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]\n";
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "tavo-cli print: %s\n", what.c_str());
-  std::fputs(kUsage, stderr);
-  return kExitUsage;
-}
-
-bool parse_real(const std::string& text, double low, double high, double& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
-  value = v;
-  return true;
-}
+int usage_error(const std::string& what) { return cli::usage_error("print", kUsage, what); }
 
 struct PrintOptions {
   std::vector<std::string> files;
