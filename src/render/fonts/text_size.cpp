@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "render/fonts/text_measure.h"
 
@@ -15,25 +14,31 @@ int round_nearest(double v) {
   return static_cast<int>(r);
 }
 
+void set_text_scale(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
+                    double size_factor) {
+  // A factor that is no number (a damaged file) counts as 1.
+  const double s = std::isnan(size_factor) ? 1.0 : std::min(std::fabs(size_factor), 10.0);
+  const double scale = std::min(s * settings.text_factor, 10.0);
+  size.current_scale = std::isnan(scale) ? 1.0 : scale;
+  size.glyph_scale = glyph_scale_of(size.current_scale);
+  const double pixel_height = std::min(std::fabs(font_height(font) * size.current_scale), 1000.0);
+  size.line_height = static_cast<int>(std::trunc(pixel_height)) + 1;
+  const int width = round_nearest(size.current_scale * settings.line_thickness_factor);
+  size.line_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
+}
+
 void set_text_size(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
                    double size_factor) {
-  const std::string case_label(settings.case_label_text);
+  const std::string_view case_label = settings.case_label_text;
   if (!settings.print_image) {
     size.line_height = 10;
     size.default_text_box = TextBox{8, 10};
     size.default_case_label_box = TextBox{8 * static_cast<int>(case_label.size()), 10};
     return;
   }
-  // A factor that is no number (a damaged file) counts as 1.
-  const double s = std::isnan(size_factor) ? 1.0 : std::min(std::fabs(size_factor), 10.0);
-  const double scale = std::min(s * settings.text_factor, 10.0);
-  size.current_scale = std::isnan(scale) ? 1.0 : scale;
-  const double pixel_height = std::min(std::fabs(font_height(font) * size.current_scale), 1000.0);
-  size.line_height = static_cast<int>(std::trunc(pixel_height)) + 1;
+  set_text_scale(size, font, settings, size_factor);
   size.default_text_box = TextBox{text_width(size, font, "*"), size.line_height};
   size.default_case_label_box = TextBox{text_width(size, font, case_label), size.line_height};
-  const int width = round_nearest(size.current_scale * settings.line_thickness_factor);
-  size.line_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
 }
 
 }  // namespace tavo

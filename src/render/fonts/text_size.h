@@ -35,6 +35,12 @@ struct TextSizeSettings {
 // Sets the text size state for texts of `size_factor` (see text_size.cpp).
 void set_text_size(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
                    double size_factor);
+// The vector metric's part of set_text_size, print image or not: current and
+// glyph scale, line height and line width; the default boxes stay as they
+// are. Enough for text_width and fit_text; the layout measures with it and
+// leaves the whole state behind with set_text_size.
+void set_text_scale(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
+                    double size_factor);
 
 // nearest: halves to the even neighbour.
 int round_nearest(double v);

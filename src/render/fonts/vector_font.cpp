@@ -98,13 +98,6 @@ int stroke_index(const VectorFont& font, unsigned char code) {
   return (i >= 0 && i + 2 < font.count) ? i : 0;
 }
 
-int advance_width(const VectorFont& font, unsigned char code) {
-  if (!font.loaded) return 0;
-  int i = code - font.first;
-  if (i < 0 || i >= font.count) i = 0;
-  return font.data[font.header + 16 + 2 * static_cast<std::size_t>(font.count) + static_cast<std::size_t>(i)];
-}
-
 std::span<const std::uint8_t> glyph_commands(const VectorFont& font, unsigned char code) {
   if (!font.loaded) return {};
   const std::size_t i = static_cast<std::size_t>(stroke_index(font, code));

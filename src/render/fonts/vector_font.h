@@ -59,7 +59,13 @@ int stroke_index(const VectorFont& font, unsigned char code);
 
 // Advance width of `code` in font units. Codes outside F .. F + N - 1 take the
 // width of the first character, the same glyph whose strokes they draw.
-int advance_width(const VectorFont& font, unsigned char code);
+// Inline: measuring calls it for every character.
+inline int advance_width(const VectorFont& font, unsigned char code) {
+  if (!font.loaded) return 0;
+  int i = code - font.first;
+  if (i < 0 || i >= font.count) i = 0;
+  return font.data[font.header + 16 + 2 * static_cast<std::size_t>(font.count) + static_cast<std::size_t>(i)];
+}
 
 // The stroke commands of `code`, from its first command up to the end of the
 // block (the walker stops at the end command).

@@ -36,7 +36,7 @@ std::size_t screen_line_length(std::string_view line, int screen_tab_width) {
 }
 
 void set_vector_text_size(LayoutContext& context, double size_factor) {
-  set_text_size(context.text_size, context.font, size_settings(context, true), size_factor);
+  set_text_scale(context.text_size, context.font, size_settings(context, true), size_factor);
 }
 
 void reset_text_size(LayoutContext& context) {

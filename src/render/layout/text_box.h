@@ -20,8 +20,9 @@ std::size_t screen_line_length(std::string_view line, int screen_tab_width);
 ErrorCode measure_text_box(LayoutContext& context, bool rotated, const TextLineList& text, double size_factor,
                            BoxSize& box);
 
-// The vector metric at `size_factor`: set_text_size with the print image
-// taken as on, whatever the setting says.
+// The vector metric at `size_factor`, whatever the print image setting
+// says: the scales and line height of set_text_scale, all that measuring
+// reads (the default boxes are left to reset_text_size).
 void set_vector_text_size(LayoutContext& context, double size_factor);
 // set_text_size(1.0) with the settings as they are: the state the layout
 // leaves behind.
