@@ -65,6 +65,15 @@ TEST(TextSize, ScaleLineHeightAndLineWidth) {
     EXPECT_DOUBLE_EQ(size.current_scale, c.scale) << c.factor << " x " << c.text_factor;
     EXPECT_EQ(size.line_height, c.line_height) << c.factor << " x " << c.text_factor;
     EXPECT_EQ(size.line_width, c.line_width) << c.factor << " x " << c.text_factor;
+    // The scale alone is the same state, less the default boxes.
+    TextSizeState scale_only;
+    scale_only.default_text_box = TextBox{-1, -2};
+    set_text_scale(scale_only, font, print_image(c.text_factor, c.thickness), c.factor);
+    EXPECT_DOUBLE_EQ(scale_only.current_scale, size.current_scale) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(scale_only.glyph_scale, size.glyph_scale) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(scale_only.line_height, size.line_height) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(scale_only.line_width, size.line_width) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(scale_only.default_text_box.width, -1);
   }
 }
 

@@ -87,5 +87,34 @@ TEST_F(LayoutTest, TextBoxBeyondSixteenBitsIsCutWithItsCode) {
   EXPECT_EQ(box.w_s, 8);
 }
 
+// Measuring sets only the scales; the layout leaves behind the state of
+// set_text_size at 1.0, default boxes included, in either print image.
+TEST_F(LayoutTest, LayoutLeavesTheTextSizeOfFactorOne) {
+  settings.symbol_defaults.texts.case_default_text = "??";
+  for (const bool on : {true, false}) {
+    print_image(on);
+    TreeNode* root = make(ObjectKind::Root);
+    TreeNode* call = inside(root, ObjectKind::ProcedureCall);
+    set_text(call, "AB");
+    size = TextSizeState{};
+    ASSERT_EQ(layout(root), kOk);
+    TextSizeState want = size;  // set_text_size(1.0) again changes nothing
+    want.default_text_box = want.default_case_label_box = TextBox{-1, -1};
+    TextSizeSettings s;
+    s.print_image = on;
+    s.text_factor = settings.text_factor;
+    s.line_thickness_factor = printer.line_thickness_factor;
+    s.case_label_text = "??";
+    set_text_size(want, font, s, 1.0);
+    EXPECT_DOUBLE_EQ(size.current_scale, want.current_scale) << on;
+    EXPECT_EQ(size.glyph_scale, want.glyph_scale) << on;
+    EXPECT_EQ(size.line_height, want.line_height) << on;
+    EXPECT_EQ(size.line_width, want.line_width) << on;
+    EXPECT_EQ(size.default_text_box.width, want.default_text_box.width) << on;
+    EXPECT_EQ(size.default_text_box.height, want.default_text_box.height) << on;
+    EXPECT_EQ(size.default_case_label_box.width, want.default_case_label_box.width) << on;
+  }
+}
+
 }  // namespace
 }  // namespace tavo
