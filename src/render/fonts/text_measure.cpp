@@ -24,8 +24,8 @@ int clamp_int(long long v) {
   return static_cast<int>(std::clamp<long long>(v, -2147483647LL - 1, 2147483647LL));
 }
 
-long long next_sum(long long sum, unsigned char c, long long step, const VectorFont& font) {
-  return c == '\t' ? tab_stop(sum, step) : sum + advance_width(font, c);
+long long next_sum(long long sum, unsigned char c, long long step, const FontAdvances& advance) {
+  return c == '\t' ? tab_stop(sum, step) : sum + advance(c);
 }
 
 }  // namespace
@@ -38,8 +38,9 @@ int text_width(TextSizeState& size, const VectorFont& font, std::string_view tex
   size.glyph_scale = glyph_scale_of(size.current_scale);
   if (text.empty() || !font.loaded) return 0;
   const long long step = tab_step(size, font);
+  const FontAdvances advance(font);
   long long sum = 0;
-  for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step, font);
+  for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step, advance);
   return clamp_int(scale_length(sum, size.glyph_scale));
 }
 
@@ -47,9 +48,10 @@ FitResult fit_text(const TextSizeState& size, const VectorFont& font, std::strin
   FitResult fit;
   if (text.empty() || width <= 0) return fit;
   const long long step = tab_step(size, font);
+  const FontAdvances advance(font);
   long long sum = 0;
   for (const char ch : text) {
-    sum = next_sum(sum, static_cast<unsigned char>(ch), step, font);
+    sum = next_sum(sum, static_cast<unsigned char>(ch), step, advance);
     ++fit.count;
     fit.width = clamp_int(scale_length(sum, size.glyph_scale));
     if (fit.width >= width) break;

@@ -11,6 +11,19 @@ struct TextBox {
   int height = 0;
 };
 
+// What set_text_scale made last, and every value it made it from.
+struct TextScaleMemo {
+  bool valid = false;
+  std::uint64_t size_factor = 0;  // the bits of the doubles
+  std::uint64_t text_factor = 0;
+  std::uint64_t line_thickness_factor = 0;
+  int font_height = 0;
+  double current_scale = 1.0;
+  int glyph_scale = 128;
+  int line_height = 10;
+  std::uint8_t line_width = 1;
+};
+
 // The text size state that measuring and drawing work with.
 struct TextSizeState {
   double current_scale = 1.0;  // size factor x text factor, at most 10
@@ -22,6 +35,7 @@ struct TextSizeState {
   bool rotated = false;    // set while a string is drawn turned
   int tab_width = 8;       // tab width setting, in characters (vector text)
   int screen_tab_width = 8;  // tab stops of screen_line
+  TextScaleMemo last_scale;  // texts of one size factor compute their scale once
 };
 
 // The settings set_text_size reads; the owner of the settings fills them.

@@ -22,6 +22,7 @@ TextSizeSettings size_settings(const LayoutContext& context, bool print_image) {
 }  // namespace
 
 std::size_t screen_line_length(std::string_view line, int screen_tab_width) {
+  if (line.find('\t') == std::string_view::npos) return std::min(line.size(), kMaxScreenLine);
   const std::size_t tab = static_cast<std::size_t>(std::max(screen_tab_width, 1));
   std::size_t length = 0;
   for (const char ch : line) {
