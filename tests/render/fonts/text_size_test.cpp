@@ -57,11 +57,19 @@ TEST(TextSize, ScaleLineHeightAndLineWidth) {
       {2.5, 1.0, 1.0, 40, -8, 2.5, 123, 2},      // nearest(2.5) is 2
       {3.5, 1.0, 1.0, 40, -8, 3.5, 172, 4},      // nearest(3.5) is 4
       {10.0, 1.0, 1.0, 63, -64, 10.0, 1001, 10}, // pixel height at most 1000
+      {10.0, 1.0, 1.0, 40, -8, 10.0, 491, 10},   // from here one value changes at a time:
+      {10.0, 1.0, 0.5, 40, -8, 10.0, 491, 5},    // the line thickness,
+      {10.0, 0.5, 0.5, 40, -8, 5.0, 246, 2},     // the text factor
   };
+  TextSizeState reused;  // one state through every case: nothing stale may stay
   for (const Case& c : cases) {
     const VectorFont font = font_of_height(c.top, c.bottom);
     TextSizeState size;
     set_text_size(size, font, print_image(c.text_factor, c.thickness), c.factor);
+    set_text_size(reused, font, print_image(c.text_factor, c.thickness), c.factor);
+    EXPECT_DOUBLE_EQ(reused.current_scale, c.scale) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(reused.line_height, c.line_height) << c.factor << " x " << c.text_factor;
+    EXPECT_EQ(reused.line_width, c.line_width) << c.factor << " x " << c.text_factor;
     EXPECT_DOUBLE_EQ(size.current_scale, c.scale) << c.factor << " x " << c.text_factor;
     EXPECT_EQ(size.line_height, c.line_height) << c.factor << " x " << c.text_factor;
     EXPECT_EQ(size.line_width, c.line_width) << c.factor << " x " << c.text_factor;
