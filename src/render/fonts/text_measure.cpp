@@ -1,6 +1,8 @@
 #include "render/fonts/text_measure.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace tavo {
 
@@ -18,30 +20,22 @@ long long tab_step(const TextSizeState& size, const VectorFont& font) {
   return static_cast<long long>(std::clamp(size.tab_width, 1, 255)) * font.tab_unit;
 }
 
-namespace {
-
-int clamp_int(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, -2147483647LL - 1, 2147483647LL));
-}
-
-long long next_sum(long long sum, unsigned char c, long long step, const FontAdvances& advance) {
-  return c == '\t' ? tab_stop(sum, step) : sum + advance(c);
-}
-
-}  // namespace
-
 int glyph_scale_of(double current_scale) {
   return std::clamp(round_nearest(current_scale * 128.0), -1280, 1280);
 }
 
+TextWidths::TextWidths(TextSizeState& size, const VectorFont& font)
+    : loaded_(font.loaded), step_(tab_step(size, font)), advance_(font) {
+  // The scale set_text_scale made last is the common case.
+  const TextScaleMemo& memo = size.last_scale;
+  const bool known = memo.valid && std::bit_cast<std::uint64_t>(memo.current_scale) ==
+                                       std::bit_cast<std::uint64_t>(size.current_scale);
+  size.glyph_scale = known ? memo.glyph_scale : glyph_scale_of(size.current_scale);
+  glyph_scale_ = size.glyph_scale;
+}
+
 int text_width(TextSizeState& size, const VectorFont& font, std::string_view text) {
-  size.glyph_scale = glyph_scale_of(size.current_scale);
-  if (text.empty() || !font.loaded) return 0;
-  const long long step = tab_step(size, font);
-  const FontAdvances advance(font);
-  long long sum = 0;
-  for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step, advance);
-  return clamp_int(scale_length(sum, size.glyph_scale));
+  return TextWidths(size, font)(text);
 }
 
 FitResult fit_text(const TextSizeState& size, const VectorFont& font, std::string_view text, int width) {

@@ -23,6 +23,34 @@ int glyph_scale_of(double current_scale);
 // without a font. Sets the glyph scale from the current scale.
 int text_width(TextSizeState& size, const VectorFont& font, std::string_view text);
 
+// The running sum after character `c`: a tab goes to the next tab stop.
+inline long long next_sum(long long sum, unsigned char c, long long step, const FontAdvances& advance) {
+  return c == '\t' ? tab_stop(sum, step) : sum + advance(c);
+}
+// A pixel width cut to the range of int.
+inline int clamp_int(long long v) {
+  return static_cast<int>(v < -2147483647LL - 1 ? -2147483647LL - 1 : v > 2147483647LL ? 2147483647LL : v);
+}
+
+// text_width for many texts at one state: the glyph scale (set on
+// construction), the tab step and the advance table are taken once.
+class TextWidths {
+ public:
+  TextWidths(TextSizeState& size, const VectorFont& font);
+  int operator()(std::string_view text) const {
+    if (text.empty() || !loaded_) return 0;
+    long long sum = 0;
+    for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step_, advance_);
+    return clamp_int(scale_length(sum, glyph_scale_));
+  }
+
+ private:
+  bool loaded_;
+  int glyph_scale_;
+  long long step_;
+  FontAdvances advance_;
+};
+
 struct FitResult {
   int count = 0;  // characters from the left
   int width = 0;  // their width in pixels

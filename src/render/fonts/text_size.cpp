@@ -15,31 +15,22 @@ int round_nearest(double v) {
   return static_cast<int>(r);
 }
 
-void set_text_scale(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
-                    double size_factor) {
-  TextScaleMemo& memo = size.last_scale;
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  if (!memo.valid || memo.size_factor != bits(size_factor) || memo.text_factor != bits(settings.text_factor) ||
-      memo.line_thickness_factor != bits(settings.line_thickness_factor) || memo.font_height != font_height(font)) {
-    memo.valid = true;
-    memo.size_factor = bits(size_factor);
-    memo.text_factor = bits(settings.text_factor);
-    memo.line_thickness_factor = bits(settings.line_thickness_factor);
-    memo.font_height = font_height(font);
-    // A factor that is no number (a damaged file) counts as 1.
-    const double s = std::isnan(size_factor) ? 1.0 : std::min(std::fabs(size_factor), 10.0);
-    const double scale = std::min(s * settings.text_factor, 10.0);
-    memo.current_scale = std::isnan(scale) ? 1.0 : scale;
-    memo.glyph_scale = glyph_scale_of(memo.current_scale);
-    const double pixel_height = std::min(std::fabs(memo.font_height * memo.current_scale), 1000.0);
-    memo.line_height = static_cast<int>(std::trunc(pixel_height)) + 1;
-    const int width = round_nearest(memo.current_scale * settings.line_thickness_factor);
-    memo.line_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
-  }
-  size.current_scale = memo.current_scale;
-  size.glyph_scale = memo.glyph_scale;
-  size.line_height = memo.line_height;
-  size.line_width = memo.line_width;
+void make_text_scale(TextScaleMemo& memo, const VectorFont& font, const TextSizeSettings& settings,
+                     double size_factor) {
+  memo.valid = true;
+  memo.size_factor = std::bit_cast<std::uint64_t>(size_factor);
+  memo.text_factor = std::bit_cast<std::uint64_t>(settings.text_factor);
+  memo.line_thickness_factor = std::bit_cast<std::uint64_t>(settings.line_thickness_factor);
+  memo.font_height = font_height(font);
+  // A factor that is no number (a damaged file) counts as 1.
+  const double s = std::isnan(size_factor) ? 1.0 : std::min(std::fabs(size_factor), 10.0);
+  const double scale = std::min(s * settings.text_factor, 10.0);
+  memo.current_scale = std::isnan(scale) ? 1.0 : scale;
+  memo.glyph_scale = glyph_scale_of(memo.current_scale);
+  const double pixel_height = std::min(std::fabs(memo.font_height * memo.current_scale), 1000.0);
+  memo.line_height = static_cast<int>(std::trunc(pixel_height)) + 1;
+  const int width = round_nearest(memo.current_scale * settings.line_thickness_factor);
+  memo.line_width = static_cast<std::uint8_t>(std::clamp(width, 1, 255));
 }
 
 void set_text_size(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,

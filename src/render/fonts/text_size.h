@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -49,12 +50,28 @@ struct TextSizeSettings {
 // Sets the text size state for texts of `size_factor` (see text_size.cpp).
 void set_text_size(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
                    double size_factor);
+// Fills `memo` from the values (the work of set_text_scale).
+void make_text_scale(TextScaleMemo& memo, const VectorFont& font, const TextSizeSettings& settings,
+                     double size_factor);
+
 // The vector metric's part of set_text_size, print image or not: current and
 // glyph scale, line height and line width; the default boxes stay as they
 // are. Enough for text_width and fit_text; the layout measures with it and
 // leaves the whole state behind with set_text_size.
-void set_text_scale(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
-                    double size_factor);
+inline void set_text_scale(TextSizeState& size, const VectorFont& font, const TextSizeSettings& settings,
+                           double size_factor) {
+  TextScaleMemo& memo = size.last_scale;
+  if (!memo.valid || memo.size_factor != std::bit_cast<std::uint64_t>(size_factor) ||
+      memo.text_factor != std::bit_cast<std::uint64_t>(settings.text_factor) ||
+      memo.line_thickness_factor != std::bit_cast<std::uint64_t>(settings.line_thickness_factor) ||
+      memo.font_height != font_height(font)) {
+    make_text_scale(memo, font, settings, size_factor);
+  }
+  size.current_scale = memo.current_scale;
+  size.glyph_scale = memo.glyph_scale;
+  size.line_height = memo.line_height;
+  size.line_width = memo.line_width;
+}
 
 // nearest: halves to the even neighbour.
 int round_nearest(double v);

@@ -2,25 +2,13 @@
 
 namespace tavo::layout {
 
-void ChainPull::pull(TreeNode& node, int depth, int column) {
-  if (depth >= kFastDepth) return;
-  const TreeNode* owner = node.owner;
-  if (owner == nullptr || !owner->object || !node.object) return;
+// The area column `column` of `owner` takes its elements' sizes from, or
+// nullptr.
+const LayoutArea* ChainPull::owner_area(const TreeNode* owner, int column) {
+  if (owner == nullptr || !owner->object) return nullptr;
   const StructObject& o = *owner->object;
-  if (const ColumnsPart* part = o.columns(); part != nullptr && column >= part->count) return;
-  const LayoutArea* area = area_of(o, column);
-  if (area == nullptr) return;
-  StructObject& s = *node.object;
-  s.overall.w_s = area->w_s;
-  s.overall.w_p = area->w_p;
-  auto& acc = acc_[static_cast<std::size_t>(depth)];
-  for (const Metric m : kMetrics) acc[m] += height(s.overall, m) - 1;
-  if (node.next != nullptr) return;
-  for (const Metric m : kMetrics) {
-    if (height(*area, m) > acc[m]) {
-      store(height_field(s.overall, m), height(s.overall, m) + height(*area, m) - acc[m], error_);
-    }
-  }
+  if (const ColumnsPart* part = o.columns(); part != nullptr && column >= part->count) return nullptr;
+  return area_of(o, column);
 }
 
 void ChainPull::push(TreeNode* head, int owner_depth, const LayoutArea& area, ErrorCode chain_nil,

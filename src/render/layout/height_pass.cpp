@@ -16,8 +16,9 @@ void Heights::column_start(int depth) {
   if (depth < kFastDepth) acc_[static_cast<std::size_t>(depth)] = {1, 1};
 }
 
-void Heights::down(TreeNode&, int depth, int) {
-  if (depth < kFastDepth) owner_[static_cast<std::size_t>(depth)] = OwnerColumns{};
+void Heights::down(TreeNode& node, int depth, int) {
+  // Only a node with columns reads what its columns leave here.
+  if (depth < kFastDepth && node.first_column != nullptr) owner_[static_cast<std::size_t>(depth)] = OwnerColumns{};
 }
 
 void Heights::up(TreeNode& node, int depth, int) {

@@ -27,14 +27,40 @@ class ChainPull {
   }
   // `node` takes the width of its column's area; the last one of the column
   // grows to the area's height.
-  void pull(TreeNode& node, int depth, int column);
+  void pull(TreeNode& node, int depth, int column) {
+    if (depth >= kFastDepth) return;
+    // The elements of a column share owner and area: looked up once a column.
+    Column& at = columns_[static_cast<std::size_t>(depth)];
+    if (node.owner != at.owner || column != at.column) at = Column{node.owner, column, owner_area(node.owner, column)};
+    const LayoutArea* area = at.area;
+    if (area == nullptr || !node.object) return;
+    StructObject& s = *node.object;
+    s.overall.w_s = area->w_s;
+    s.overall.w_p = area->w_p;
+    auto& acc = acc_[static_cast<std::size_t>(depth)];
+    for (const Metric m : kMetrics) acc[m] += height(s.overall, m) - 1;
+    if (node.next != nullptr) return;
+    for (const Metric m : kMetrics) {
+      if (height(*area, m) > acc[m]) {
+        store(height_field(s.overall, m), height(s.overall, m) + height(*area, m) - acc[m], error_);
+      }
+    }
+  }
   // The owner's side: nil chain -> `chain_nil`; deep columns are set here.
   void push(TreeNode* head, int owner_depth, const LayoutArea& area, ErrorCode chain_nil, ErrorCode node_nil);
 
   ErrorCode& error_;
 
  private:
+  struct Column {
+    const TreeNode* owner = nullptr;
+    int column = -1;
+    const LayoutArea* area = nullptr;
+  };
+  static const LayoutArea* owner_area(const TreeNode* owner, int column);
+
   std::array<std::array<Length, 2>, kFastDepth> acc_{};
+  std::array<Column, kFastDepth> columns_{};  // the column last pulled at each depth
 };
 
 class Widener : ChainPull {

@@ -51,9 +51,10 @@ ErrorCode measure_text_box(LayoutContext& context, bool rotated, const TextLineL
   std::int64_t lines = 0;
   std::int64_t widest = 0;
   std::int64_t most_chars = 0;
+  const TextWidths text_width(context.text_size, context.font);
   for (const TextLine* line = text.first; line != nullptr; line = line->next) {
     ++lines;
-    widest = std::max<std::int64_t>(widest, text_width(context.text_size, context.font, line->text()));
+    widest = std::max<std::int64_t>(widest, text_width(line->text()));
     if (screen_short_cut) {
       const auto chars = screen_line_length(line->text(), context.text_size.screen_tab_width);
       most_chars = std::max<std::int64_t>(most_chars, static_cast<std::int64_t>(chars));
