@@ -193,9 +193,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleExportTest, ::testing::ValuesIn(exampl
                            return param.param.substr(0, param.param.size() - 4);
                          });
 
-// The PDF page at 300 dpi is the PCX print framed by the margins: the same
-// size, and nearly every black pixel of each near one of the other.
-TEST_F(ExportTest, PdfPageAt300DpiMatchesThePcxPrint) {
+// The PDF page and the SVG at 300 dpi are the PCX print framed by the
+// margins: the same size, and nearly every black pixel of each near one of
+// the other.
+TEST_F(ExportTest, PdfAndSvgAt300DpiMatchThePcxPrint) {
   struct Case {
     std::string smd;
     std::string structogram;
@@ -225,6 +226,20 @@ TEST_F(ExportTest, PdfPageAt300DpiMatchesThePcxPrint) {
     EXPECT_GT(print.count_black(), 1000);
     EXPECT_GE(print_in_pdf, 0.995);
     EXPECT_GE(pdf_in_print, 0.995);
+
+    export_ok(c.smd + " out.svg --structogram " + c.structogram);
+    expect_clean(tool("rsvg-convert", "-d 300 -p 300 -b white out.svg -o svg300.png"), "rsvg-convert");
+    const CliRun svg_run = tool("pngtopnm", "svg300.png");
+    ASSERT_EQ(svg_run.status, 0);
+    const Picture svg = read_pnm(svg_run.out);
+    EXPECT_NEAR(svg.width, page.width, 1);
+    EXPECT_NEAR(svg.height, page.height, 1);
+    const double print_in_svg = share_near(print, svg, kMarginDots, kMarginDots);
+    const double svg_in_print = share_near(svg, print, -kMarginDots, -kMarginDots);
+    std::printf("%s: %d black dots in the SVG; %.5f of the PCX's near the SVG's, %.5f the other way\n",
+                c.structogram.c_str(), svg.count_black(), print_in_svg, svg_in_print);
+    EXPECT_GE(print_in_svg, 0.995);
+    EXPECT_GE(svg_in_print, 0.995);
   }
 }
 
@@ -238,8 +253,12 @@ TEST_F(ExportTest, TurnedStructogramLiesAcrossThePage) {
   EXPECT_NEAR(turned.width, upright.height, 2);
   EXPECT_NEAR(turned.height, upright.width, 2);
   ASSERT_NE(upright.width, upright.height);
-  // Nothing is cut off: the turned picture has as much ink as the upright.
-  EXPECT_NEAR(turned.count_black(), upright.count_black(), upright.count_black() / 20);
+  // Nothing is cut off: the turned picture has as much ink as the upright,
+  // counted at the export's own 300 dpi, where every line covers whole
+  // pixels (at 100 dpi a viewer's rounding of lines a third of a pixel wide
+  // differs between rows and columns).
+  const int upright_ink = pdf_page("upright.pdf", 300).count_black();
+  EXPECT_NEAR(pdf_page("turned.pdf", 300).count_black(), upright_ink, upright_ink / 20);
   // The left frame of the upright structogram is the turned one's bottom
   // frame: a black row along the whole picture just above the bottom margin.
   const int margin = 79;  // 20 mm at 100 dpi
@@ -277,7 +296,10 @@ TEST_F(ExportTest, SvgSymbolsAreGroupsTitledWithTheirTexts) {
   std::size_t titles = 0;
   for (std::size_t at = svg.find("<title>"); at != std::string::npos; at = svg.find("<title>", at + 1)) ++titles;
   EXPECT_EQ(titles, 23u);
-  EXPECT_LT(svg.find("<title>"), svg.find("<path"));
+  // The characters' pictures are definitions; the drawing after them
+  // begins with the outermost symbol's group.
+  EXPECT_LT(svg.find("<title>"), svg.find("<path", svg.find("</defs>")));
+  EXPECT_LT(svg.find("<title>"), svg.find("<use"));
   expect_clean(tool("xmllint", "--noout alle.svg"), "xmllint");
 }
 

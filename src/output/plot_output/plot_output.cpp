@@ -133,6 +133,17 @@ void PlotOutput::PrintStrokes::line(int x1, int y1, int x2, int y2, int width) {
   printer.plot.pen_width = pen;
 }
 
+// The vector canvas draws each character's shape once and repeats it.
+void PlotOutput::PrintStrokes::glyph_started() {
+  PrinterState& printer = owner_.printer_;
+  if (printer.definition.printer_type == kTypePdf && printer.canvas != nullptr) printer.canvas->begin_glyph();
+}
+
+void PlotOutput::PrintStrokes::glyph_finished() {
+  PrinterState& printer = owner_.printer_;
+  if (printer.definition.printer_type == kTypePdf && printer.canvas != nullptr) printer.canvas->end_glyph();
+}
+
 LineSink& PlotOutput::text_strokes() {
   if (output_.output_mode == OutputTarget::kPrint) return print_strokes_;
   return screen_lines_.text_strokes();

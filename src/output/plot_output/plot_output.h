@@ -64,6 +64,8 @@ class PlotOutput : public LineOutput {
    public:
     explicit PrintStrokes(PlotOutput& owner) : owner_(owner) {}
     void line(int x1, int y1, int x2, int y2, int width) override;
+    void glyph_started() override;
+    void glyph_finished() override;
 
    private:
     PlotOutput& owner_;

@@ -143,4 +143,75 @@ void cairo_stroke(cairo_t* cr) {
   if (forward != nullptr) forward(cr);
 }
 
+void cairo_set_source_surface(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
+  TAVO_CAIRO(cairo_set_source_surface);
+  if (forward != nullptr) forward(cr, surface, x, y);
+}
+cairo_surface_t* cairo_recording_surface_create(cairo_content_t content, const cairo_rectangle_t* extents) {
+  TAVO_CAIRO(cairo_recording_surface_create);
+  return forward != nullptr ? forward(content, extents) : nullptr;
+}
+cairo_font_face_t* cairo_user_font_face_create(void) {
+  TAVO_CAIRO(cairo_user_font_face_create);
+  return forward != nullptr ? forward() : nullptr;
+}
+void cairo_user_font_face_set_render_glyph_func(cairo_font_face_t* font_face,
+                                                cairo_user_scaled_font_render_glyph_func_t render_glyph_func) {
+  TAVO_CAIRO(cairo_user_font_face_set_render_glyph_func);
+  if (forward != nullptr) forward(font_face, render_glyph_func);
+}
+void cairo_user_font_face_set_init_func(cairo_font_face_t* font_face, cairo_user_scaled_font_init_func_t init_func) {
+  TAVO_CAIRO(cairo_user_font_face_set_init_func);
+  if (forward != nullptr) forward(font_face, init_func);
+}
+cairo_status_t cairo_font_face_set_user_data(cairo_font_face_t* font_face, const cairo_user_data_key_t* key,
+                                             void* user_data, cairo_destroy_func_t destroy) {
+  TAVO_CAIRO(cairo_font_face_set_user_data);
+  return forward != nullptr ? forward(font_face, key, user_data, destroy) : CAIRO_STATUS_NULL_POINTER;
+}
+void* cairo_font_face_get_user_data(cairo_font_face_t* font_face, const cairo_user_data_key_t* key) {
+  TAVO_CAIRO(cairo_font_face_get_user_data);
+  return forward != nullptr ? forward(font_face, key) : nullptr;
+}
+void cairo_font_face_destroy(cairo_font_face_t* font_face) {
+  TAVO_CAIRO(cairo_font_face_destroy);
+  if (forward != nullptr) forward(font_face);
+}
+cairo_font_face_t* cairo_scaled_font_get_font_face(cairo_scaled_font_t* scaled_font) {
+  TAVO_CAIRO(cairo_scaled_font_get_font_face);
+  return forward != nullptr ? forward(scaled_font) : nullptr;
+}
+void cairo_set_font_face(cairo_t* cr, cairo_font_face_t* font_face) {
+  TAVO_CAIRO(cairo_set_font_face);
+  if (forward != nullptr) forward(cr, font_face);
+}
+void cairo_set_font_size(cairo_t* cr, double size) {
+  TAVO_CAIRO(cairo_set_font_size);
+  if (forward != nullptr) forward(cr, size);
+}
+cairo_font_options_t* cairo_font_options_create(void) {
+  TAVO_CAIRO(cairo_font_options_create);
+  return forward != nullptr ? forward() : nullptr;
+}
+void cairo_font_options_destroy(cairo_font_options_t* options) {
+  TAVO_CAIRO(cairo_font_options_destroy);
+  if (forward != nullptr) forward(options);
+}
+void cairo_font_options_set_hint_style(cairo_font_options_t* options, cairo_hint_style_t hint_style) {
+  TAVO_CAIRO(cairo_font_options_set_hint_style);
+  if (forward != nullptr) forward(options, hint_style);
+}
+void cairo_font_options_set_hint_metrics(cairo_font_options_t* options, cairo_hint_metrics_t hint_metrics) {
+  TAVO_CAIRO(cairo_font_options_set_hint_metrics);
+  if (forward != nullptr) forward(options, hint_metrics);
+}
+void cairo_set_font_options(cairo_t* cr, const cairo_font_options_t* options) {
+  TAVO_CAIRO(cairo_set_font_options);
+  if (forward != nullptr) forward(cr, options);
+}
+void cairo_show_glyphs(cairo_t* cr, const cairo_glyph_t* glyphs, int num_glyphs) {
+  TAVO_CAIRO(cairo_show_glyphs);
+  if (forward != nullptr) forward(cr, glyphs, num_glyphs);
+}
+
 }  // extern "C"

@@ -47,10 +47,11 @@ bool group_svg_symbols(std::string& svg, const std::vector<SvgEvent>& events) {
         --open;
         break;
       case SvgEvent::kStroke: {
-        const std::size_t path = svg.find("<path ", at);
+        // Only blanks between cairo's paths and uses of a character's
+        // picture: anything else would be lost.
+        const std::size_t path = svg.find_first_not_of(" \t\r\n", at);
         if (path == std::string::npos || path > body_end) return false;
-        // Only blanks between cairo's paths: anything else would be lost.
-        if (svg.find_first_not_of(" \t\r\n", at) != path) return false;
+        if (svg.compare(path, 6, "<path ") != 0 && svg.compare(path, 5, "<use ") != 0) return false;
         const std::size_t close = svg.find("/>", path);
         if (close == std::string::npos || close > body_end) return false;
         out.append(svg, path, close + 2 - path);
@@ -60,8 +61,8 @@ bool group_svg_symbols(std::string& svg, const std::vector<SvgEvent>& events) {
       }
     }
   }
-  // Every path must have had its stroke.
-  if (open != 0 || svg.find("<path ", at) < body_end) return false;
+  // Every path and use must have had its stroke.
+  if (open != 0 || svg.find("<path ", at) < body_end || svg.find("<use ", at) < body_end) return false;
   out.append(svg, body_end, std::string::npos);
   svg = std::move(out);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
-// cairo's SVG knows nothing of symbols: it writes one <path> per stroke. The
-// canvas notes where each symbol begins and ends between its strokes, and
+// cairo's SVG knows nothing of symbols: it writes one <path> per stroke and
+// one <use> per character placed. The canvas notes where each symbol begins
+// and ends between its strokes, and
 // this puts the paths of each symbol into a <g> whose <title> holds the
 // symbol's text, nested as the symbols are.
 #include <string>
@@ -12,7 +13,7 @@
 namespace tavo {
 
 struct SvgEvent {
-  enum Kind { kBegin, kStroke, kEnd } kind = kStroke;
+  enum Kind { kBegin, kStroke, kEnd } kind = kStroke;  // kStroke: a <path> or a <use>
   std::string title;  // kBegin: the symbol's text, UTF-8
 };
 

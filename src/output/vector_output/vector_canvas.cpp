@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "model/strings.h"
@@ -24,6 +25,73 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Strokes lines of the print image, each pen's run as one path.
+void stroke_lines(cairo_t* cr, const std::vector<GlyphLine>& lines, double thinnest) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  int pen = 0;
+  for (const GlyphLine& l : lines) {
+    const int p = std::max(l.pen, 1);
+    if (p != pen && pen != 0) {
+      cairo_set_line_width(cr, std::max<double>(pen, thinnest));
+      cairo_stroke(cr);
+    }
+    pen = p;
+    const StrokeSegment s = stroke_segment(l.x1, l.y1, l.x2, l.y2, p);
+    cairo_move_to(cr, s.x1, s.y1);
+    cairo_line_to(cr, s.x2, s.y2);
+  }
+  if (pen != 0) {
+    cairo_set_line_width(cr, std::max<double>(pen, thinnest));
+    cairo_stroke(cr);
+  }
+}
+
+// The PDF's characters are a font of the document's own (a Type 3 font in
+// the file): glyph n + 1 is shape n, one em kGlyphEm dots. cairo leaves out
+// a glyph whose origin lies more than ten em outside the clip (a tiled
+// sheet's edge cuts characters), so a shape reaching farther than
+// kGlyphReach from its origin is drawn as lines; the em is small enough
+// that cairo's text positions (to 1/1000 em) stay exact to 1/30 dot.
+constexpr double kGlyphEm = 32;
+// A glyph's origin lies a little into its dot: a viewer that puts a glyph at
+// the pixel its origin falls in (poppler's glyph cache does) then finds the
+// dot itself, not its neighbour, whichever way the arithmetic rounds.
+constexpr double kOriginNudge = 1.0 / 64;
+constexpr std::int32_t kGlyphReach = 8 * 32;
+
+// SVG: a shape drawn once, its picture's corner (left, top) from the origin.
+struct GlyphPicture {
+  cairo_surface_t* surface = nullptr;
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+};
+
+struct GlyphFont {
+  const GlyphShapes* shapes = nullptr;
+  double thinnest = 1.0;
+};
+
+const cairo_user_data_key_t kGlyphFontKey{};
+
+cairo_status_t render_glyph(cairo_scaled_font_t* font, unsigned long glyph, cairo_t* cr,
+                            cairo_text_extents_t* /*extents*/) {
+  const auto* g = static_cast<const GlyphFont*>(
+      cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &kGlyphFontKey));
+  if (g == nullptr || glyph == 0 || glyph > g->shapes->size()) return CAIRO_STATUS_SUCCESS;
+  cairo_scale(cr, 1 / kGlyphEm, 1 / kGlyphEm);
+  cairo_translate(cr, -kOriginNudge, -kOriginNudge);
+  stroke_lines(cr, g->shapes->lines(static_cast<std::uint32_t>(glyph - 1)), g->thinnest);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// cairo bounds a text by the font's extents about each glyph's origin where
+// it clips: they cover every shape drawn as a glyph.
+cairo_status_t init_glyph_font(cairo_scaled_font_t* /*font*/, cairo_t* /*cr*/, cairo_font_extents_t* extents) {
+  constexpr double kReachEm = kGlyphReach / kGlyphEm + 2;
+  *extents = cairo_font_extents_t{kReachEm, kReachEm, 2 * kReachEm, kReachEm, kReachEm};
+  return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 struct VectorCanvas::Cairo {
@@ -32,10 +100,17 @@ struct VectorCanvas::Cairo {
   std::string bytes;               // the PDF or SVG as cairo writes it
   std::vector<SvgEvent> events;    // SVG: symbols and strokes in order
   ErrorCode error = kOk;
+  GlyphShapes shapes;
+  GlyphFont font_data;
+  cairo_font_face_t* glyph_font = nullptr;        // PDF
+  std::vector<cairo_glyph_t> glyph_run;           // PDF: the characters not yet shown
+  std::vector<GlyphPicture> glyph_pictures;       // SVG: each shape, drawn once
 
   ~Cairo() {
     if (cr != nullptr) cairo_destroy(cr);
     if (surface != nullptr) cairo_surface_destroy(surface);
+    for (const GlyphPicture& picture : glyph_pictures) cairo_surface_destroy(picture.surface);
+    if (glyph_font != nullptr) cairo_font_face_destroy(glyph_font);
   }
   bool failed() const {
     return error != kOk || (surface != nullptr && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) ||
@@ -94,9 +169,24 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
   cairo_identity_matrix(c.cr);
   cairo_scale(c.cr, unit, unit);
+  if (format_ == VectorFormat::kPdf) {
+    if (c.glyph_font == nullptr) {
+      c.font_data = GlyphFont{&c.shapes, density_ * kThinnestLineInch};
+      c.glyph_font = cairo_user_font_face_create();
+      cairo_font_face_set_user_data(c.glyph_font, &kGlyphFontKey, &c.font_data, nullptr);
+      cairo_user_font_face_set_init_func(c.glyph_font, init_glyph_font);
+      cairo_user_font_face_set_render_glyph_func(c.glyph_font, render_glyph);
+    }
+    cairo_set_font_face(c.cr, c.glyph_font);
+    cairo_set_font_size(c.cr, kGlyphEm);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(c.cr, options);
+    cairo_font_options_destroy(options);
+  }
   cairo_save(c.cr);  // the placement's state, undone by the next place()
   page_open_ = true;
-  pending_pen_ = 0;
   return kOk;
 }
 
@@ -104,7 +194,9 @@ bool VectorCanvas::has_pages() const { return cairo_->surface != nullptr; }
 
 void VectorCanvas::end_page() {
   if (!page_open_) return;
+  end_glyph();
   stroke_pending();
+  show_glyph_run();
   cairo_restore(cairo_->cr);
   if (format_ == VectorFormat::kPdf) cairo_show_page(cairo_->cr);
   page_open_ = false;
@@ -112,7 +204,9 @@ void VectorCanvas::end_page() {
 
 void VectorCanvas::place(double left, double top) {
   if (!page_open_) return;
+  end_glyph();
   stroke_pending();
+  show_glyph_run();
   cairo_t* cr = cairo_->cr;
   cairo_restore(cr);
   cairo_save(cr);
@@ -128,35 +222,131 @@ void VectorCanvas::place_clipped(double left, double top, double clip_x, double 
 }
 
 void VectorCanvas::stroke_pending() {
-  if (pending_pen_ == 0) return;
+  if (const std::optional<GlyphLine> band = bands_.take()) path_line(*band);
   cairo_t* cr = cairo_->cr;
-  cairo_set_line_width(cr, std::max<double>(pending_pen_, density_ * kThinnestLineInch));
-  cairo_stroke(cr);
-  if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
-  pending_pen_ = 0;
+  for (auto& [pen, segments] : pending_) {
+    if (segments.empty()) continue;
+    for (const StrokeSegment& s : segments) {
+      cairo_move_to(cr, s.x1, s.y1);
+      cairo_line_to(cr, s.x2, s.y2);
+    }
+    segments.clear();
+    cairo_set_line_width(cr, std::max<double>(pen, density_ * kThinnestLineInch));
+    cairo_stroke(cr);
+    if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
+  }
 }
 
 void VectorCanvas::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen) {
   if (!page_open_) return;
-  pen = std::max(pen, 1);
-  if (pen != pending_pen_) stroke_pending();
-  // The position of the stroke is that of a raster pen of at least one dot;
-  // its width may be more where one dot is thinner than the thinnest line.
-  const StrokeSegment s = stroke_segment(x1, y1, x2, y2, pen);
-  cairo_t* cr = cairo_->cr;
-  cairo_move_to(cr, s.x1, s.y1);
-  cairo_line_to(cr, s.x2, s.y2);
-  pending_pen_ = pen;
+  const GlyphLine l{x1, y1, x2, y2, std::max(pen, 1)};
+  if (in_glyph_) {
+    glyph_lines_.push_back(l);
+    return;
+  }
+  if (!LineBands::can_join(l, density_ * kThinnestLineInch)) {
+    if (const std::optional<GlyphLine> band = bands_.take()) path_line(*band);
+    path_line(l);
+    return;
+  }
+  if (const std::optional<GlyphLine> band = bands_.add(l)) path_line(*band);
+}
+
+// The position of the stroke is that of a raster pen of at least one dot;
+// its width may be more where one dot is thinner than the thinnest line.
+void VectorCanvas::path_line(const GlyphLine& l) {
+  auto at = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == l.pen; });
+  if (at == pending_.end()) at = pending_.insert(pending_.end(), {l.pen, {}});
+  at->second.push_back(stroke_segment(l.x1, l.y1, l.x2, l.y2, l.pen));
+}
+
+void VectorCanvas::begin_glyph() {
+  end_glyph();
+  // A PNG has no document to keep shapes in: its lines are drawn as they come.
+  if (format_ == VectorFormat::kPng || !page_open_) return;
+  in_glyph_ = true;
+  glyph_lines_.clear();
+}
+
+void VectorCanvas::end_glyph() {
+  if (!in_glyph_) return;
+  in_glyph_ = false;
+  if (glyph_lines_.empty()) return;
+  if (format_ == VectorFormat::kPdf) {
+    const GlyphLine& o = glyph_lines_.front();
+    std::int64_t reach = 0;
+    const auto from_origin = [&o](std::int32_t x, std::int32_t y) {
+      return std::max(std::abs(std::int64_t{x} - o.x1), std::abs(std::int64_t{y} - o.y1));
+    };
+    for (const GlyphLine& l : glyph_lines_) {
+      reach = std::max({reach, from_origin(l.x1, l.y1), from_origin(l.x2, l.y2), std::int64_t{l.pen}});
+    }
+    if (reach > kGlyphReach) {
+      for (const GlyphLine& l : glyph_lines_) line(l.x1, l.y1, l.x2, l.y2, l.pen);
+      return;
+    }
+  }
+  paint_glyph(cairo_->shapes.place(glyph_lines_));
+}
+
+void VectorCanvas::paint_glyph(const PlacedGlyph& glyph) {
+  Cairo& c = *cairo_;
+  if (format_ == VectorFormat::kPdf) {
+    // Shown together where the placement changes: black on white, the order
+    // of the marks does not matter (nor does it for the strokes, which wait
+    // as long).
+    c.glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, glyph.x + kOriginNudge, glyph.y + kOriginNudge});
+    return;
+  }
+  if (glyph.first) {
+    const std::vector<GlyphLine>& lines = c.shapes.lines(glyph.shape);
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int pen = 1;
+    for (const GlyphLine& l : lines) {
+      left = std::min({left, l.x1, l.x2});
+      top = std::min({top, l.y1, l.y2});
+      right = std::max({right, l.x1, l.x2});
+      bottom = std::max({bottom, l.y1, l.y2});
+      pen = std::max(pen, l.pen);
+    }
+    // Room for the widest stroke and its half-dot ends on every side. The
+    // picture starts at its corner (cairo's SVG misplaces the clip of a
+    // picture whose extents start elsewhere).
+    const auto margin = static_cast<std::int32_t>(std::ceil(std::max<double>(pen, density_ * kThinnestLineInch))) + 2;
+    const GlyphPicture made{nullptr, left - margin, top - margin};
+    const cairo_rectangle_t extents{0, 0, static_cast<double>(right - left + 2 * margin),
+                                    static_cast<double>(bottom - top + 2 * margin)};
+    cairo_surface_t* picture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* picture_cr = cairo_create(picture);
+    cairo_translate(picture_cr, -made.left, -made.top);
+    stroke_lines(picture_cr, lines, density_ * kThinnestLineInch);
+    cairo_destroy(picture_cr);
+    c.glyph_pictures.push_back(GlyphPicture{picture, made.left, made.top});
+  }
+  const GlyphPicture& picture = c.glyph_pictures[glyph.shape];
+  cairo_set_source_surface(c.cr, picture.surface, glyph.x + picture.left, glyph.y + picture.top);
+  cairo_paint(c.cr);
+  cairo_set_source_rgb(c.cr, 0, 0, 0);
+  c.events.push_back({SvgEvent::kStroke, {}});
+}
+
+void VectorCanvas::show_glyph_run() {
+  Cairo& c = *cairo_;
+  if (c.glyph_run.empty()) return;
+  cairo_show_glyphs(c.cr, c.glyph_run.data(), static_cast<int>(c.glyph_run.size()));
+  c.glyph_run.clear();
 }
 
 void VectorCanvas::begin_symbol(std::string_view title) {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
+  end_glyph();
   stroke_pending();
   cairo_->events.push_back({SvgEvent::kBegin, cp437_to_utf8(title)});
 }
 
 void VectorCanvas::end_symbol() {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
+  end_glyph();
   stroke_pending();
   cairo_->events.push_back({SvgEvent::kEnd, {}});
 }

@@ -8,6 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "output/vector_output/glyph_shapes.h"
+#include "output/vector_output/line_bands.h"
+#include "output/vector_output/stroke_geometry.h"
 
 #include "platform/error_code.h"
 
@@ -51,6 +57,12 @@ class VectorCanvas {
   // across as the raster pen, at least the thinnest line.
   void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen);
 
+  // The lines between these two are one character. PDF and SVG keep each
+  // shape once (a glyph of a font of the document's own, a definition the
+  // SVG uses again) and place it wherever the same lines come again.
+  void begin_glyph();
+  void end_glyph();
+
   // Symbols nest: the SVG holds each as a group titled with its text (CP437).
   void begin_symbol(std::string_view title);
   void end_symbol();
@@ -61,12 +73,19 @@ class VectorCanvas {
  private:
   struct Cairo;
   void stroke_pending();
+  void path_line(const GlyphLine& line);
+  void show_glyph_run();
+  void paint_glyph(const PlacedGlyph& glyph);
 
   VectorFormat format_;
   double density_;
   double pixels_per_inch_;
   bool page_open_ = false;
-  int pending_pen_ = 0;   // the pen of the lines on the current path; 0: none
+  // The strokes not yet drawn, by pen: the lines of one pen become one path.
+  std::vector<std::pair<int, std::vector<StrokeSegment>>> pending_;
+  bool in_glyph_ = false;
+  std::vector<GlyphLine> glyph_lines_;  // the lines of the character begun
+  LineBands bands_;
   std::unique_ptr<Cairo> cairo_;
 };
 

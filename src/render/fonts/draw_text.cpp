@@ -14,9 +14,10 @@ void draw_glyph(const VectorFont& font, unsigned char code, int glyph_scale, boo
   const auto commands = glyph_commands(font, code);
   int last_x = ox;
   int last_y = oy;
+  out.glyph_started();
   for (std::size_t i = 0; i + 1 < commands.size(); i += 2) {
     const StrokeCommand c = decode_stroke(commands[i], commands[i + 1]);
-    if (c.op == 0) return;
+    if (c.op == 0) break;
     int px = to_int(scale_length(c.x, glyph_scale));
     int py = to_int(scale_length(c.y, glyph_scale));
     if (turned) {
@@ -30,6 +31,7 @@ void draw_glyph(const VectorFont& font, unsigned char code, int glyph_scale, boo
     last_x = sx;
     last_y = sy;
   }
+  out.glyph_finished();
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ class LineSink {
   // A line between two screen points, `width` pixels wide (the text size
   // state's line width, at least 1).
   virtual void line(int x1, int y1, int x2, int y2, int width) = 0;
+  // The lines between these two calls are one character, which a sink may
+  // draw once and repeat wherever the same lines come again.
+  virtual void glyph_started() {}
+  virtual void glyph_finished() {}
 };
 
 struct RecordedLine {

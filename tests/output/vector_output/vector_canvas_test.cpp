@@ -171,6 +171,52 @@ TEST(VectorCanvas, SvgSymbolsNestAsTitledGroups) {
   EXPECT_NE(svg.find("</g>\n</g>\n<g><title>leer</title>\n</g>", inner), std::string::npos) << svg;
 }
 
+// Characters: two shapes drawn 20 times each, wherever they come.
+void draw_characters(VectorCanvas& canvas) {
+  for (int i = 0; i < 20; ++i) {
+    canvas.begin_glyph();
+    canvas.line(10 + 9 * i, 20, 14 + 9 * i, 12, 1);
+    canvas.line(14 + 9 * i, 12, 18 + 9 * i, 20, 1);
+    canvas.end_glyph();
+    canvas.begin_glyph();
+    canvas.line(10 + 9 * i, 40 + i % 2, 10 + 9 * i, 50 + i % 2, 1);
+    canvas.end_glyph();
+  }
+}
+
+TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
+  VectorCanvas svg_canvas(VectorFormat::kSvg, 300);
+  ASSERT_EQ(svg_canvas.begin_page(200, 60), kOk);
+  svg_canvas.begin_symbol("Text");
+  draw_characters(svg_canvas);
+  svg_canvas.line(0, 0, 199, 0, 1);
+  svg_canvas.end_symbol();
+  std::string svg;
+  ASSERT_EQ(svg_canvas.finish(svg), kOk);
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::size_t defs_end = svg.find("</defs>");
+  ASSERT_NE(defs_end, std::string::npos);
+  EXPECT_EQ(count(svg.substr(0, defs_end), "<g id=\"surface"), 2) << "two pictures";
+  EXPECT_EQ(count(svg, "<use "), 40) << "placed forty times";
+  // Inside the symbol's group: the uses and the frame's path.
+  const std::size_t group = svg.find("<g><title>Text</title>");
+  ASSERT_NE(group, std::string::npos) << svg;
+  EXPECT_LT(group, svg.find("<use "));
+  EXPECT_LT(group, svg.find("<path", defs_end));
+
+  VectorCanvas pdf_canvas(VectorFormat::kPdf, 300);
+  ASSERT_EQ(pdf_canvas.begin_page(200, 60), kOk);
+  draw_characters(pdf_canvas);
+  std::string pdf;
+  ASSERT_EQ(pdf_canvas.finish(pdf), kOk);
+  EXPECT_NE(pdf.find("/Subtype /Type3"), std::string::npos);
+  EXPECT_NE(pdf.find("/LastChar 1\n"), std::string::npos) << "a font of two glyphs";
+}
+
 TEST(SvgSymbols, ADocumentThatDoesNotMatchItsStrokesIsRefused) {
   const std::string svg =
       "<svg>\n<g id=\"surface1\">\n<path d=\"M 0 0 L 1 1\"/>\n<path d=\"M 1 1 L 2 2\"/>\n</g>\n</svg>\n";

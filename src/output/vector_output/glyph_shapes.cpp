@@ -1,0 +1,25 @@
+#include "output/vector_output/glyph_shapes.h"
+
+namespace tavo {
+
+PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines) {
+  PlacedGlyph placed;
+  if (lines.empty()) return placed;
+  placed.x = lines.front().x1;
+  placed.y = lines.front().y1;
+  relative_.clear();
+  key_.clear();
+  for (const GlyphLine& l : lines) {
+    const GlyphLine r{l.x1 - placed.x, l.y1 - placed.y, l.x2 - placed.x, l.y2 - placed.y, l.pen};
+    relative_.push_back(r);
+    const std::int32_t fields[] = {r.x1, r.y1, r.x2, r.y2, r.pen};
+    key_.append(reinterpret_cast<const char*>(fields), sizeof fields);
+  }
+  const auto [at, added] = numbers_.try_emplace(key_, static_cast<std::uint32_t>(shapes_.size()));
+  if (added) shapes_.push_back(relative_);
+  placed.shape = at->second;
+  placed.first = added;
+  return placed;
+}
+
+}  // namespace tavo

@@ -1,0 +1,40 @@
+#pragma once
+// The characters of the print image come again and again in the same
+// shapes: the same lines at another place. The vector canvas keeps each
+// shape once, numbered, and places it wherever its lines come again; a
+// shape is exactly its lines, relative to the start of its first one, so a
+// repeat draws the very dots the lines would.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tavo {
+
+struct GlyphLine {
+  std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int pen = 1;
+};
+
+struct PlacedGlyph {
+  std::uint32_t shape = 0;   // the number of the shape, from 0
+  bool first = false;        // the shape was new
+  std::int32_t x = 0, y = 0;  // where its origin lies
+};
+
+class GlyphShapes {
+ public:
+  // The shape of `lines` (at least one) and where they put it.
+  PlacedGlyph place(const std::vector<GlyphLine>& lines);
+  // The lines of shape `shape`, about its origin.
+  const std::vector<GlyphLine>& lines(std::uint32_t shape) const { return shapes_[shape]; }
+  std::size_t size() const { return shapes_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::uint32_t> numbers_;  // the shape's lines as bytes
+  std::vector<std::vector<GlyphLine>> shapes_;
+  std::vector<GlyphLine> relative_;
+  std::string key_;
+};
+
+}  // namespace tavo
