@@ -112,6 +112,15 @@ struct Bench {
   TreeNode* root = nullptr;
 };
 
+void dump(const std::string& bytes) {
+  const char* name = std::getenv("PRINT_BENCH_DUMP");
+  if (name == nullptr) return;
+  if (std::FILE* f = std::fopen(name, "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
 void print_device(benchmark::State& state, const std::string& device) {
   Bench bench(device);
   std::size_t written = 0;
@@ -122,11 +131,7 @@ void print_device(benchmark::State& state, const std::string& device) {
   if (bench.job->error != kOk || written == 0) state.SkipWithError("the structogram was not printed");
   state.counters["bytes"] = static_cast<double>(written);
   state.counters["scale"] = bench.output.print_scale;
-  if (const char* dump = std::getenv("PRINT_BENCH_DUMP")) {
-    std::FILE* f = std::fopen(dump, "wb");
-    std::fwrite(bench.bytes.data(), 1, bench.bytes.size(), f);
-    std::fclose(f);
-  }
+  dump(bench.bytes);
   std::size_t lines = 0;
   for (char c : bench.bytes) lines += c == 0x0A;
   state.counters["lines"] = static_cast<double>(lines);
@@ -144,6 +149,7 @@ void export_format(benchmark::State& state, VectorFormat format) {
   }
   if (bench.job->error != kOk || written == 0) state.SkipWithError("the structogram was not exported");
   state.counters["bytes"] = static_cast<double>(written);
+  dump(bench.bytes);
 }
 
 void BM_PrintThousandSymbolsPcx(benchmark::State& state) { print_device(state, "PCX.PRT"); }

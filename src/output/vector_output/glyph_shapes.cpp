@@ -18,7 +18,6 @@ PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines) {
   const auto [at, added] = numbers_.try_emplace(key_, static_cast<std::uint32_t>(shapes_.size()));
   if (added) shapes_.push_back(relative_);
   placed.shape = at->second;
-  placed.first = added;
   return placed;
 }
 

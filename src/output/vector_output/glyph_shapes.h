@@ -17,8 +17,7 @@ struct GlyphLine {
 };
 
 struct PlacedGlyph {
-  std::uint32_t shape = 0;   // the number of the shape, from 0
-  bool first = false;        // the shape was new
+  std::uint32_t shape = 0;    // the number of the shape, from 0
   std::int32_t x = 0, y = 0;  // where its origin lies
 };
 

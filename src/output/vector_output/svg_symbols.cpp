@@ -1,6 +1,7 @@
 #include "output/vector_output/svg_symbols.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace tavo {
 
@@ -47,25 +48,54 @@ bool group_svg_symbols(std::string& svg, const std::vector<SvgEvent>& events) {
         --open;
         break;
       case SvgEvent::kStroke: {
-        // Only blanks between cairo's paths and uses of a character's
-        // picture: anything else would be lost.
+        // Only blanks between cairo's paths and groups of characters:
+        // anything else would be lost. A group holds only its <use>s.
         const std::size_t path = svg.find_first_not_of(" \t\r\n", at);
         if (path == std::string::npos || path > body_end) return false;
-        if (svg.compare(path, 6, "<path ") != 0 && svg.compare(path, 5, "<use ") != 0) return false;
-        const std::size_t close = svg.find("/>", path);
+        std::size_t close = std::string::npos;
+        std::size_t end = 0;
+        if (svg.compare(path, 6, "<path ") == 0) {
+          close = svg.find("/>", path);
+          end = close + 2;
+        } else if (svg.compare(path, 10, "<g style=\"") == 0) {
+          close = svg.find("</g>", path);
+          end = close + 4;
+          if (close != std::string::npos && svg.find("<g", path + 1) < close) return false;
+        }
         if (close == std::string::npos || close > body_end) return false;
-        out.append(svg, path, close + 2 - path);
+        out.append(svg, path, end - path);
         out += '\n';
-        at = close + 2;
+        at = end;
         break;
       }
     }
   }
-  // Every path and use must have had its stroke.
-  if (open != 0 || svg.find("<path ", at) < body_end || svg.find("<use ", at) < body_end) return false;
+  // Every path and group must have had its stroke.
+  if (open != 0 || svg.find("<path ", at) < body_end || svg.find("<g style=", at) < body_end) return false;
   out.append(svg, body_end, std::string::npos);
   svg = std::move(out);
   return true;
+}
+
+bool set_svg_size(std::string& svg, double width_pt, double height_pt) {
+  const std::size_t root = svg.find("<svg ");
+  const std::size_t root_end = svg.find('>', root);
+  if (root == std::string::npos || root_end == std::string::npos) return false;
+  const auto replace_value = [&](const std::string& attribute, double value) {
+    const std::size_t at = svg.find(" " + attribute + "=\"", root);
+    if (at == std::string::npos || at > root_end) return false;
+    const std::size_t from = at + attribute.size() + 3;
+    const std::size_t to = svg.find('"', from);
+    if (to == std::string::npos || to > root_end) return false;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    std::string number = text;
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    svg.replace(from, to - from, number + "pt");
+    return true;
+  };
+  return replace_value("width", width_pt) && replace_value("height", height_pt);
 }
 
 }  // namespace tavo

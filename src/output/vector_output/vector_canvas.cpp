@@ -46,29 +46,24 @@ void stroke_lines(cairo_t* cr, const std::vector<GlyphLine>& lines, double thinn
   }
 }
 
-// The PDF's characters are a font of the document's own (a Type 3 font in
-// the file): glyph n + 1 is shape n, one em kGlyphEm dots. cairo leaves out
+// The characters are a font of the document's own (a Type 3 font in a PDF,
+// symbols an SVG uses again): glyph n + 1 is shape n, one em kGlyphEm dots. cairo leaves out
 // a glyph whose origin lies more than ten em outside the clip (a tiled
 // sheet's edge cuts characters), so a shape reaching farther than
 // kGlyphReach from its origin is drawn as lines; the em is small enough
 // that cairo's text positions (to 1/1000 em) stay exact to 1/30 dot.
 constexpr double kGlyphEm = 32;
-// A glyph's origin lies a little into its dot: a viewer that puts a glyph at
-// the pixel its origin falls in (poppler's glyph cache does) then finds the
-// dot itself, not its neighbour, whichever way the arithmetic rounds.
+// A PDF glyph's origin lies a little into its dot: a viewer that puts a
+// glyph at the pixel its origin falls in (poppler's glyph cache does) then
+// finds the dot itself, not its neighbour, whichever way the arithmetic
+// rounds.
 constexpr double kOriginNudge = 1.0 / 64;
 constexpr std::int32_t kGlyphReach = 8 * 32;
-
-// SVG: a shape drawn once, its picture's corner (left, top) from the origin.
-struct GlyphPicture {
-  cairo_surface_t* surface = nullptr;
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-};
 
 struct GlyphFont {
   const GlyphShapes* shapes = nullptr;
   double thinnest = 1.0;
+  double nudge = 0.0;  // how far into its dot a glyph's origin lies
 };
 
 const cairo_user_data_key_t kGlyphFontKey{};
@@ -79,9 +74,23 @@ cairo_status_t render_glyph(cairo_scaled_font_t* font, unsigned long glyph, cair
       cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &kGlyphFontKey));
   if (g == nullptr || glyph == 0 || glyph > g->shapes->size()) return CAIRO_STATUS_SUCCESS;
   cairo_scale(cr, 1 / kGlyphEm, 1 / kGlyphEm);
-  cairo_translate(cr, -kOriginNudge, -kOriginNudge);
+  cairo_translate(cr, -g->nudge, -g->nudge);
   stroke_lines(cr, g->shapes->lines(static_cast<std::uint32_t>(glyph - 1)), g->thinnest);
   return CAIRO_STATUS_SUCCESS;
+}
+
+// How far a character's lines reach from the start of its first one, its
+// origin, in dots along either axis.
+std::int64_t reach_from_start(const std::vector<GlyphLine>& lines) {
+  const GlyphLine& o = lines.front();
+  const auto from_origin = [&o](std::int32_t x, std::int32_t y) {
+    return std::max(std::abs(std::int64_t{x} - o.x1), std::abs(std::int64_t{y} - o.y1));
+  };
+  std::int64_t reach = 0;
+  for (const GlyphLine& l : lines) {
+    reach = std::max({reach, from_origin(l.x1, l.y1), from_origin(l.x2, l.y2), std::int64_t{l.pen}});
+  }
+  return reach;
 }
 
 // cairo bounds a text by the font's extents about each glyph's origin where
@@ -102,14 +111,13 @@ struct VectorCanvas::Cairo {
   ErrorCode error = kOk;
   GlyphShapes shapes;
   GlyphFont font_data;
-  cairo_font_face_t* glyph_font = nullptr;        // PDF
-  std::vector<cairo_glyph_t> glyph_run;           // PDF: the characters not yet shown
-  std::vector<GlyphPicture> glyph_pictures;       // SVG: each shape, drawn once
+  cairo_font_face_t* glyph_font = nullptr;
+  std::vector<cairo_glyph_t> glyph_run;           // the characters not yet shown
+  std::pair<double, double> size_pt;              // the page's width and height in points
 
   ~Cairo() {
     if (cr != nullptr) cairo_destroy(cr);
     if (surface != nullptr) cairo_surface_destroy(surface);
-    for (const GlyphPicture& picture : glyph_pictures) cairo_surface_destroy(picture.surface);
     if (glyph_font != nullptr) cairo_font_face_destroy(glyph_font);
   }
   bool failed() const {
@@ -131,8 +139,12 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   if (page_open_) end_page();
   width = std::max(width, 1.0);
   height = std::max(height, 1.0);
-  // Units of the surface per dot: points for PDF and SVG, pixels for PNG.
-  const double unit = (format_ == VectorFormat::kPng ? pixels_per_inch_ : kPointsPerInch) / density_;
+  // Units of the surface per dot: points for PDF, pixels for PNG. The SVG
+  // works in dots, which keeps cairo's numbers short and exact; its size in
+  // points is set when it is finished.
+  const double unit = format_ == VectorFormat::kSvg ? 1.0
+                      : (format_ == VectorFormat::kPng ? pixels_per_inch_ : kPointsPerInch) / density_;
+  c.size_pt = {width * kPointsPerInch / density_, height * kPointsPerInch / density_};
   const double w = width * unit;
   const double h = height * unit;
   switch (format_) {
@@ -169,9 +181,10 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
   cairo_identity_matrix(c.cr);
   cairo_scale(c.cr, unit, unit);
-  if (format_ == VectorFormat::kPdf) {
+  if (format_ != VectorFormat::kPng) {
     if (c.glyph_font == nullptr) {
-      c.font_data = GlyphFont{&c.shapes, density_ * kThinnestLineInch};
+      c.font_data =
+          GlyphFont{&c.shapes, density_ * kThinnestLineInch, format_ == VectorFormat::kPdf ? kOriginNudge : 0.0};
       c.glyph_font = cairo_user_font_face_create();
       cairo_font_face_set_user_data(c.glyph_font, &kGlyphFontKey, &c.font_data, nullptr);
       cairo_user_font_face_set_init_func(c.glyph_font, init_glyph_font);
@@ -187,6 +200,7 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   }
   cairo_save(c.cr);  // the placement's state, undone by the next place()
   page_open_ = true;
+  left_ = top_ = 0;
   return kOk;
 }
 
@@ -210,14 +224,17 @@ void VectorCanvas::place(double left, double top) {
   cairo_t* cr = cairo_->cr;
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, left, top);
+  // Added to the coordinates, not made a transformation: cairo's SVG would
+  // repeat it on every path.
+  left_ = left;
+  top_ = top;
 }
 
 void VectorCanvas::place_clipped(double left, double top, double clip_x, double clip_y, double clip_width,
                                  double clip_height) {
   place(left, top);
   if (!page_open_) return;
-  cairo_rectangle(cairo_->cr, clip_x, clip_y, std::max(clip_width, 0.0), std::max(clip_height, 0.0));
+  cairo_rectangle(cairo_->cr, clip_x + left_, clip_y + top_, std::max(clip_width, 0.0), std::max(clip_height, 0.0));
   cairo_clip(cairo_->cr);
 }
 
@@ -227,8 +244,8 @@ void VectorCanvas::stroke_pending() {
   for (auto& [pen, segments] : pending_) {
     if (segments.empty()) continue;
     for (const StrokeSegment& s : segments) {
-      cairo_move_to(cr, s.x1, s.y1);
-      cairo_line_to(cr, s.x2, s.y2);
+      cairo_move_to(cr, s.x1 + left_, s.y1 + top_);
+      cairo_line_to(cr, s.x2 + left_, s.y2 + top_);
     }
     segments.clear();
     cairo_set_line_width(cr, std::max<double>(pen, density_ * kThinnestLineInch));
@@ -272,62 +289,16 @@ void VectorCanvas::end_glyph() {
   if (!in_glyph_) return;
   in_glyph_ = false;
   if (glyph_lines_.empty()) return;
-  if (format_ == VectorFormat::kPdf) {
-    const GlyphLine& o = glyph_lines_.front();
-    std::int64_t reach = 0;
-    const auto from_origin = [&o](std::int32_t x, std::int32_t y) {
-      return std::max(std::abs(std::int64_t{x} - o.x1), std::abs(std::int64_t{y} - o.y1));
-    };
-    for (const GlyphLine& l : glyph_lines_) {
-      reach = std::max({reach, from_origin(l.x1, l.y1), from_origin(l.x2, l.y2), std::int64_t{l.pen}});
-    }
-    if (reach > kGlyphReach) {
-      for (const GlyphLine& l : glyph_lines_) line(l.x1, l.y1, l.x2, l.y2, l.pen);
-      return;
-    }
-  }
-  paint_glyph(cairo_->shapes.place(glyph_lines_));
-}
-
-void VectorCanvas::paint_glyph(const PlacedGlyph& glyph) {
-  Cairo& c = *cairo_;
-  if (format_ == VectorFormat::kPdf) {
-    // Shown together where the placement changes: black on white, the order
-    // of the marks does not matter (nor does it for the strokes, which wait
-    // as long).
-    c.glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, glyph.x + kOriginNudge, glyph.y + kOriginNudge});
+  if (reach_from_start(glyph_lines_) > kGlyphReach) {
+    for (const GlyphLine& l : glyph_lines_) line(l.x1, l.y1, l.x2, l.y2, l.pen);
     return;
   }
-  if (glyph.first) {
-    const std::vector<GlyphLine>& lines = c.shapes.lines(glyph.shape);
-    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    int pen = 1;
-    for (const GlyphLine& l : lines) {
-      left = std::min({left, l.x1, l.x2});
-      top = std::min({top, l.y1, l.y2});
-      right = std::max({right, l.x1, l.x2});
-      bottom = std::max({bottom, l.y1, l.y2});
-      pen = std::max(pen, l.pen);
-    }
-    // Room for the widest stroke and its half-dot ends on every side. The
-    // picture starts at its corner (cairo's SVG misplaces the clip of a
-    // picture whose extents start elsewhere).
-    const auto margin = static_cast<std::int32_t>(std::ceil(std::max<double>(pen, density_ * kThinnestLineInch))) + 2;
-    const GlyphPicture made{nullptr, left - margin, top - margin};
-    const cairo_rectangle_t extents{0, 0, static_cast<double>(right - left + 2 * margin),
-                                    static_cast<double>(bottom - top + 2 * margin)};
-    cairo_surface_t* picture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-    cairo_t* picture_cr = cairo_create(picture);
-    cairo_translate(picture_cr, -made.left, -made.top);
-    stroke_lines(picture_cr, lines, density_ * kThinnestLineInch);
-    cairo_destroy(picture_cr);
-    c.glyph_pictures.push_back(GlyphPicture{picture, made.left, made.top});
-  }
-  const GlyphPicture& picture = c.glyph_pictures[glyph.shape];
-  cairo_set_source_surface(c.cr, picture.surface, glyph.x + picture.left, glyph.y + picture.top);
-  cairo_paint(c.cr);
-  cairo_set_source_rgb(c.cr, 0, 0, 0);
-  c.events.push_back({SvgEvent::kStroke, {}});
+  // Shown together where the placement or the symbol changes: black on
+  // white, the order of the marks does not matter (nor does it for the
+  // strokes, which wait as long).
+  const PlacedGlyph glyph = cairo_->shapes.place(glyph_lines_);
+  const double nudge = format_ == VectorFormat::kPdf ? kOriginNudge : 0.0;
+  cairo_->glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, glyph.x + left_ + nudge, glyph.y + top_ + nudge});
 }
 
 void VectorCanvas::show_glyph_run() {
@@ -335,12 +306,14 @@ void VectorCanvas::show_glyph_run() {
   if (c.glyph_run.empty()) return;
   cairo_show_glyphs(c.cr, c.glyph_run.data(), static_cast<int>(c.glyph_run.size()));
   c.glyph_run.clear();
+  if (format_ == VectorFormat::kSvg) c.events.push_back({SvgEvent::kStroke, {}});
 }
 
 void VectorCanvas::begin_symbol(std::string_view title) {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
   end_glyph();
   stroke_pending();
+  show_glyph_run();
   cairo_->events.push_back({SvgEvent::kBegin, cp437_to_utf8(title)});
 }
 
@@ -348,6 +321,7 @@ void VectorCanvas::end_symbol() {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
   end_glyph();
   stroke_pending();
+  show_glyph_run();
   cairo_->events.push_back({SvgEvent::kEnd, {}});
 }
 
@@ -364,7 +338,10 @@ ErrorCode VectorCanvas::finish(std::string& bytes) {
   } else {
     cairo_surface_finish(c.surface);
     if (cairo_surface_status(c.surface) != CAIRO_STATUS_SUCCESS) return kVectorOutputFailed;
-    if (format_ == VectorFormat::kSvg && !group_svg_symbols(c.bytes, c.events)) return kVectorOutputFailed;
+    if (format_ == VectorFormat::kSvg &&
+        (!group_svg_symbols(c.bytes, c.events) || !set_svg_size(c.bytes, c.size_pt.first, c.size_pt.second))) {
+      return kVectorOutputFailed;
+    }
   }
   bytes = std::move(c.bytes);
   c.bytes.clear();

@@ -58,8 +58,8 @@ class VectorCanvas {
   void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen);
 
   // The lines between these two are one character. PDF and SVG keep each
-  // shape once (a glyph of a font of the document's own, a definition the
-  // SVG uses again) and place it wherever the same lines come again.
+  // shape once, as a glyph of a font of the document's own, and place it
+  // wherever the same lines come again.
   void begin_glyph();
   void end_glyph();
 
@@ -75,12 +75,12 @@ class VectorCanvas {
   void stroke_pending();
   void path_line(const GlyphLine& line);
   void show_glyph_run();
-  void paint_glyph(const PlacedGlyph& glyph);
 
   VectorFormat format_;
   double density_;
   double pixels_per_inch_;
   bool page_open_ = false;
+  double left_ = 0, top_ = 0;  // the placement: where the lines' (0, 0) lies
   // The strokes not yet drawn, by pen: the lines of one pen become one path.
   std::vector<std::pair<int, std::vector<StrokeSegment>>> pending_;
   bool in_glyph_ = false;

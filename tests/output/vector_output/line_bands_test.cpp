@@ -130,11 +130,11 @@ TEST(GlyphShapes, TheSameLinesElsewhereAreTheSameShape) {
   std::vector<GlyphLine> reordered = {a[1], a[0], a[2]};
 
   const PlacedGlyph first = shapes.place(a);
-  EXPECT_TRUE(first.first);
+  EXPECT_EQ(shapes.size(), 1u);
   EXPECT_EQ(first.x, 10);
   EXPECT_EQ(first.y, 20);
   const PlacedGlyph again = shapes.place(moved);
-  EXPECT_FALSE(again.first);
+  EXPECT_EQ(shapes.size(), 1u) << "no new shape";
   EXPECT_EQ(again.shape, first.shape);
   EXPECT_EQ(again.x, 110);
   EXPECT_EQ(again.y, 13);

@@ -200,13 +200,14 @@ TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
   };
   const std::size_t defs_end = svg.find("</defs>");
   ASSERT_NE(defs_end, std::string::npos);
-  EXPECT_EQ(count(svg.substr(0, defs_end), "<g id=\"surface"), 2) << "two pictures";
+  EXPECT_EQ(count(svg.substr(0, defs_end), "<symbol "), 2) << "two glyphs";
   EXPECT_EQ(count(svg, "<use "), 40) << "placed forty times";
-  // Inside the symbol's group: the uses and the frame's path.
+  // Inside the symbol's group: the frame's path and the characters.
   const std::size_t group = svg.find("<g><title>Text</title>");
   ASSERT_NE(group, std::string::npos) << svg;
   EXPECT_LT(group, svg.find("<use "));
   EXPECT_LT(group, svg.find("<path", defs_end));
+  EXPECT_NE(svg.find("</g>\n</g>\n</svg>"), std::string::npos) << "the symbol's group closes last";
 
   VectorCanvas pdf_canvas(VectorFormat::kPdf, 300);
   ASSERT_EQ(pdf_canvas.begin_page(200, 60), kOk);
