@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "model/strings.h"
-#include "output/vector_output/stroke_geometry.h"
+#include "output/vector_output/glyph_font.h"
 #include "output/vector_output/svg_symbols.h"
 #include "platform/cp437.h"
 
@@ -20,84 +19,14 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// Strokes lines of the print image, each pen's run as one path.
-void stroke_lines(cairo_t* cr, const std::vector<GlyphLine>& lines, double thinnest) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  int pen = 0;
-  for (const GlyphLine& l : lines) {
-    const int p = std::max(l.pen, 1);
-    if (p != pen && pen != 0) {
-      cairo_set_line_width(cr, std::max<double>(pen, thinnest));
-      cairo_stroke(cr);
-    }
-    pen = p;
-    const StrokeSegment s = stroke_segment(l.x1, l.y1, l.x2, l.y2, p);
-    cairo_move_to(cr, s.x1, s.y1);
-    cairo_line_to(cr, s.x2, s.y2);
-  }
-  if (pen != 0) {
-    cairo_set_line_width(cr, std::max<double>(pen, thinnest));
-    cairo_stroke(cr);
-  }
-}
-
-// The characters are a font of the document's own (a Type 3 font in a PDF,
-// symbols an SVG uses again): glyph n + 1 is shape n, one em kGlyphEm dots. cairo leaves out
-// a glyph whose origin lies more than ten em outside the clip (a tiled
-// sheet's edge cuts characters), so a shape reaching farther than
-// kGlyphReach from its origin is drawn as lines; the em is small enough
-// that cairo's text positions (to 1/1000 em) stay exact to 1/30 dot.
-constexpr double kGlyphEm = 32;
 // A PDF glyph's origin lies a little into its dot: a viewer that puts a
 // glyph at the pixel its origin falls in (poppler's glyph cache does) then
 // finds the dot itself, not its neighbour, whichever way the arithmetic
 // rounds.
 constexpr double kOriginNudge = 1.0 / 64;
-constexpr std::int32_t kGlyphReach = 8 * 32;
 
-struct GlyphFont {
-  const GlyphShapes* shapes = nullptr;
-  double thinnest = 1.0;
-  double nudge = 0.0;  // how far into its dot a glyph's origin lies
-};
-
-const cairo_user_data_key_t kGlyphFontKey{};
-
-cairo_status_t render_glyph(cairo_scaled_font_t* font, unsigned long glyph, cairo_t* cr,
-                            cairo_text_extents_t* /*extents*/) {
-  const auto* g = static_cast<const GlyphFont*>(
-      cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &kGlyphFontKey));
-  if (g == nullptr || glyph == 0 || glyph > g->shapes->size()) return CAIRO_STATUS_SUCCESS;
-  cairo_scale(cr, 1 / kGlyphEm, 1 / kGlyphEm);
-  cairo_translate(cr, -g->nudge, -g->nudge);
-  stroke_lines(cr, g->shapes->lines(static_cast<std::uint32_t>(glyph - 1)), g->thinnest);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// How far a character's lines reach from the start of its first one, its
-// origin, in dots along either axis.
-std::int64_t reach_from_start(const std::vector<GlyphLine>& lines) {
-  const GlyphLine& o = lines.front();
-  const auto from_origin = [&o](std::int32_t x, std::int32_t y) {
-    return std::max(std::abs(std::int64_t{x} - o.x1), std::abs(std::int64_t{y} - o.y1));
-  };
-  std::int64_t reach = 0;
-  for (const GlyphLine& l : lines) {
-    reach = std::max({reach, from_origin(l.x1, l.y1), from_origin(l.x2, l.y2), std::int64_t{l.pen}});
-  }
-  return reach;
-}
-
-// cairo bounds a text by the font's extents about each glyph's origin where
-// it clips: they cover every shape drawn as a glyph.
-cairo_status_t init_glyph_font(cairo_scaled_font_t* /*font*/, cairo_t* /*cr*/, cairo_font_extents_t* extents) {
-  constexpr double kReachEm = kGlyphReach / kGlyphEm + 2;
-  *extents = cairo_font_extents_t{kReachEm, kReachEm, 2 * kReachEm, kReachEm, kReachEm};
+cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -114,6 +43,8 @@ struct VectorCanvas::Cairo {
   cairo_font_face_t* glyph_font = nullptr;
   std::vector<cairo_glyph_t> glyph_run;           // the characters not yet shown
   std::pair<double, double> size_pt;              // the page's width and height in points
+  // Where cairo keeps glyphs, in dots of the page: the clip, else the page.
+  double clip_left = 0, clip_top = 0, clip_right = 0, clip_bottom = 0;
 
   ~Cairo() {
     if (cr != nullptr) cairo_destroy(cr);
@@ -130,6 +61,7 @@ VectorCanvas::VectorCanvas(VectorFormat format, double density, double pixels_pe
     : format_(format),
       density_(density > 0 ? density : 300.0),
       pixels_per_inch_(pixels_per_inch > 0 ? pixels_per_inch : 300.0),
+      pending_(density_ * kThinnestLineInch),
       cairo_(std::make_unique<Cairo>()) {}
 
 VectorCanvas::~VectorCanvas() = default;
@@ -185,10 +117,7 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
     if (c.glyph_font == nullptr) {
       c.font_data =
           GlyphFont{&c.shapes, density_ * kThinnestLineInch, format_ == VectorFormat::kPdf ? kOriginNudge : 0.0};
-      c.glyph_font = cairo_user_font_face_create();
-      cairo_font_face_set_user_data(c.glyph_font, &kGlyphFontKey, &c.font_data, nullptr);
-      cairo_user_font_face_set_init_func(c.glyph_font, init_glyph_font);
-      cairo_user_font_face_set_render_glyph_func(c.glyph_font, render_glyph);
+      c.glyph_font = create_glyph_font(c.font_data);
     }
     cairo_set_font_face(c.cr, c.glyph_font);
     cairo_set_font_size(c.cr, kGlyphEm);
@@ -198,6 +127,9 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
     cairo_set_font_options(c.cr, options);
     cairo_font_options_destroy(options);
   }
+  c.clip_left = c.clip_top = 0;
+  c.clip_right = width;
+  c.clip_bottom = height;
   cairo_save(c.cr);  // the placement's state, undone by the next place()
   page_open_ = true;
   left_ = top_ = 0;
@@ -208,9 +140,7 @@ bool VectorCanvas::has_pages() const { return cairo_->surface != nullptr; }
 
 void VectorCanvas::end_page() {
   if (!page_open_) return;
-  end_glyph();
-  stroke_pending();
-  show_glyph_run();
+  flush();
   cairo_restore(cairo_->cr);
   if (format_ == VectorFormat::kPdf) cairo_show_page(cairo_->cr);
   page_open_ = false;
@@ -218,9 +148,7 @@ void VectorCanvas::end_page() {
 
 void VectorCanvas::place(double left, double top) {
   if (!page_open_) return;
-  end_glyph();
-  stroke_pending();
-  show_glyph_run();
+  flush();
   cairo_t* cr = cairo_->cr;
   cairo_restore(cr);
   cairo_save(cr);
@@ -234,75 +162,73 @@ void VectorCanvas::place_clipped(double left, double top, double clip_x, double 
                                  double clip_height) {
   place(left, top);
   if (!page_open_) return;
-  cairo_rectangle(cairo_->cr, clip_x + left_, clip_y + top_, std::max(clip_width, 0.0), std::max(clip_height, 0.0));
-  cairo_clip(cairo_->cr);
-}
-
-void VectorCanvas::stroke_pending() {
-  if (const std::optional<GlyphLine> band = bands_.take()) path_line(*band);
-  cairo_t* cr = cairo_->cr;
-  for (auto& [pen, segments] : pending_) {
-    if (segments.empty()) continue;
-    for (const StrokeSegment& s : segments) {
-      cairo_move_to(cr, s.x1 + left_, s.y1 + top_);
-      cairo_line_to(cr, s.x2 + left_, s.y2 + top_);
-    }
-    segments.clear();
-    cairo_set_line_width(cr, std::max<double>(pen, density_ * kThinnestLineInch));
-    cairo_stroke(cr);
-    if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
-  }
+  Cairo& c = *cairo_;
+  const double x = clip_x + left_;
+  const double y = clip_y + top_;
+  const double w = std::max(clip_width, 0.0);
+  const double h = std::max(clip_height, 0.0);
+  cairo_rectangle(c.cr, x, y, w, h);
+  cairo_clip(c.cr);
+  c.clip_left = std::max(c.clip_left, x);
+  c.clip_top = std::max(c.clip_top, y);
+  c.clip_right = std::min(c.clip_right, x + w);
+  c.clip_bottom = std::min(c.clip_bottom, y + h);
 }
 
 void VectorCanvas::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen) {
   if (!page_open_) return;
   const GlyphLine l{x1, y1, x2, y2, std::max(pen, 1)};
-  if (in_glyph_) {
+  if (format_ == VectorFormat::kPng) {
+    pending_.add(l);
+  } else if (in_glyph_) {
     glyph_lines_.push_back(l);
-    return;
+  } else {
+    run_lines_.push_back(l);
   }
-  if (!LineBands::can_join(l, density_ * kThinnestLineInch)) {
-    if (const std::optional<GlyphLine> band = bands_.take()) path_line(*band);
-    path_line(l);
-    return;
-  }
-  if (const std::optional<GlyphLine> band = bands_.add(l)) path_line(*band);
-}
-
-// The position of the stroke is that of a raster pen of at least one dot;
-// its width may be more where one dot is thinner than the thinnest line.
-void VectorCanvas::path_line(const GlyphLine& l) {
-  auto at = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == l.pen; });
-  if (at == pending_.end()) at = pending_.insert(pending_.end(), {l.pen, {}});
-  at->second.push_back(stroke_segment(l.x1, l.y1, l.x2, l.y2, l.pen));
 }
 
 void VectorCanvas::begin_glyph() {
   end_glyph();
   // A PNG has no document to keep shapes in: its lines are drawn as they come.
   if (format_ == VectorFormat::kPng || !page_open_) return;
+  place_shape(run_lines_);
   in_glyph_ = true;
-  glyph_lines_.clear();
 }
 
 void VectorCanvas::end_glyph() {
   if (!in_glyph_) return;
   in_glyph_ = false;
-  if (glyph_lines_.empty()) return;
-  if (reach_from_start(glyph_lines_) > kGlyphReach) {
-    for (const GlyphLine& l : glyph_lines_) line(l.x1, l.y1, l.x2, l.y2, l.pen);
-    return;
-  }
-  // Shown together where the placement or the symbol changes: black on
-  // white, the order of the marks does not matter (nor does it for the
-  // strokes, which wait as long).
-  const PlacedGlyph glyph = cairo_->shapes.place(glyph_lines_);
-  const double nudge = format_ == VectorFormat::kPdf ? kOriginNudge : 0.0;
-  cairo_->glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, glyph.x + left_ + nudge, glyph.y + top_ + nudge});
+  place_shape(glyph_lines_);
 }
 
-void VectorCanvas::show_glyph_run() {
+// The lines of a character, or the frame lines that came between two
+// characters or symbols: their shape, kept once, is placed where they lie.
+// Shown together where the placement or the symbol changes: black on
+// white, the order of the marks does not matter.
+void VectorCanvas::place_shape(std::vector<GlyphLine>& lines) {
+  if (lines.empty()) return;
   Cairo& c = *cairo_;
+  const double x = lines.front().x1 + left_;
+  const double y = lines.front().y1 + top_;
+  // cairo keeps every glyph whose origin lies inside the clip.
+  const bool kept = x >= c.clip_left && x <= c.clip_right && y >= c.clip_top && y <= c.clip_bottom;
+  const std::int64_t reach = reach_from_start(lines);
+  if (reach > kLargestGlyph || (!kept && reach > kGlyphReach)) {
+    for (const GlyphLine& l : lines) pending_.add(l);
+  } else {
+    const PlacedGlyph glyph = c.shapes.place(lines);
+    c.glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, x + c.font_data.nudge, y + c.font_data.nudge});
+  }
+  lines.clear();
+}
+
+void VectorCanvas::flush() {
+  end_glyph();
+  place_shape(run_lines_);
+  Cairo& c = *cairo_;
+  pending_.stroke(c.cr, left_, top_, [this] {
+    if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
+  });
   if (c.glyph_run.empty()) return;
   cairo_show_glyphs(c.cr, c.glyph_run.data(), static_cast<int>(c.glyph_run.size()));
   c.glyph_run.clear();
@@ -311,17 +237,13 @@ void VectorCanvas::show_glyph_run() {
 
 void VectorCanvas::begin_symbol(std::string_view title) {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
-  end_glyph();
-  stroke_pending();
-  show_glyph_run();
+  flush();
   cairo_->events.push_back({SvgEvent::kBegin, cp437_to_utf8(title)});
 }
 
 void VectorCanvas::end_symbol() {
   if (format_ != VectorFormat::kSvg || !page_open_) return;
-  end_glyph();
-  stroke_pending();
-  show_glyph_run();
+  flush();
   cairo_->events.push_back({SvgEvent::kEnd, {}});
 }
 

@@ -8,12 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "output/vector_output/glyph_shapes.h"
-#include "output/vector_output/line_bands.h"
-#include "output/vector_output/stroke_geometry.h"
+#include "output/vector_output/stroke_batch.h"
 
 #include "platform/error_code.h"
 
@@ -59,7 +57,8 @@ class VectorCanvas {
 
   // The lines between these two are one character. PDF and SVG keep each
   // shape once, as a glyph of a font of the document's own, and place it
-  // wherever the same lines come again.
+  // wherever the same lines come again: a character's, and those of the
+  // frame lines between characters and symbols.
   void begin_glyph();
   void end_glyph();
 
@@ -72,20 +71,18 @@ class VectorCanvas {
 
  private:
   struct Cairo;
-  void stroke_pending();
-  void path_line(const GlyphLine& line);
-  void show_glyph_run();
+  void place_shape(std::vector<GlyphLine>& lines);
+  void flush();
 
   VectorFormat format_;
   double density_;
   double pixels_per_inch_;
   bool page_open_ = false;
   double left_ = 0, top_ = 0;  // the placement: where the lines' (0, 0) lies
-  // The strokes not yet drawn, by pen: the lines of one pen become one path.
-  std::vector<std::pair<int, std::vector<StrokeSegment>>> pending_;
+  StrokeBatch pending_;        // lines drawn as lines: PNG's, and shapes cairo would leave out
   bool in_glyph_ = false;
   std::vector<GlyphLine> glyph_lines_;  // the lines of the character begun
-  LineBands bands_;
+  std::vector<GlyphLine> run_lines_;    // the lines since the last character or symbol
   std::unique_ptr<Cairo> cairo_;
 };
 

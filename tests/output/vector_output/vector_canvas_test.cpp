@@ -165,9 +165,10 @@ TEST(VectorCanvas, SvgSymbolsNestAsTitledGroups) {
   const std::size_t inner = svg.find("<g><title>a &amp; b</title>");
   ASSERT_NE(outer, std::string::npos) << svg;
   ASSERT_NE(inner, std::string::npos) << svg;
-  // Two paths of the outer symbol, then the inner group, closed twice.
+  // The outer symbol's lines (their shape, placed), then the inner group,
+  // closed twice.
   const std::string between = svg.substr(outer, inner - outer);
-  EXPECT_EQ(between.find("<path", between.find("<path") + 1) != std::string::npos, true);
+  EXPECT_NE(between.find("<use "), std::string::npos) << between;
   EXPECT_NE(svg.find("</g>\n</g>\n<g><title>leer</title>\n</g>", inner), std::string::npos) << svg;
 }
 
@@ -200,13 +201,12 @@ TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
   };
   const std::size_t defs_end = svg.find("</defs>");
   ASSERT_NE(defs_end, std::string::npos);
-  EXPECT_EQ(count(svg.substr(0, defs_end), "<symbol "), 2) << "two glyphs";
-  EXPECT_EQ(count(svg, "<use "), 40) << "placed forty times";
-  // Inside the symbol's group: the frame's path and the characters.
+  EXPECT_EQ(count(svg.substr(0, defs_end), "<symbol "), 3) << "two characters and the frame line";
+  EXPECT_EQ(count(svg, "<use "), 41) << "characters placed forty times, the line once";
+  // Inside the symbol's group: the characters and the frame line.
   const std::size_t group = svg.find("<g><title>Text</title>");
   ASSERT_NE(group, std::string::npos) << svg;
   EXPECT_LT(group, svg.find("<use "));
-  EXPECT_LT(group, svg.find("<path", defs_end));
   EXPECT_NE(svg.find("</g>\n</g>\n</svg>"), std::string::npos) << "the symbol's group closes last";
 
   VectorCanvas pdf_canvas(VectorFormat::kPdf, 300);
@@ -216,6 +216,30 @@ TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
   ASSERT_EQ(pdf_canvas.finish(pdf), kOk);
   EXPECT_NE(pdf.find("/Subtype /Type3"), std::string::npos);
   EXPECT_NE(pdf.find("/LastChar 1\n"), std::string::npos) << "a font of two glyphs";
+}
+
+// Shapes cairo would leave out or get wrong are drawn as lines: one
+// reaching far from its origin outside the clip (a tiled sheet's edge), and
+// one larger than cairo's glyphs can be.
+TEST(VectorCanvas, ShapesCairoCannotKeepAreDrawnAsLines) {
+  // Whether a line from (10, 10) down `length` dots became a glyph.
+  const auto as_glyph = [](bool clipped, int length) {
+    VectorCanvas canvas(VectorFormat::kPdf, 300);
+    EXPECT_EQ(canvas.begin_page(10000, 10000), kOk);
+    if (clipped) {
+      canvas.place_clipped(0, 0, 0, 100, 10000, 9900);  // the line starts above the clip
+    } else {
+      canvas.place(0, 0);
+    }
+    canvas.line(10, 10, 10, 10 + length, 1);
+    std::string pdf;
+    EXPECT_EQ(canvas.finish(pdf), kOk);
+    return pdf.find("/Subtype /Type3") != std::string::npos;
+  };
+  EXPECT_TRUE(as_glyph(false, 300)) << "origin on the page";
+  EXPECT_TRUE(as_glyph(true, 200)) << "reaching little: cairo keeps it";
+  EXPECT_FALSE(as_glyph(true, 300)) << "origin outside the clip";
+  EXPECT_FALSE(as_glyph(false, 5000)) << "too large a glyph";
 }
 
 TEST(SvgSymbols, ADocumentThatDoesNotMatchItsStrokesIsRefused) {
