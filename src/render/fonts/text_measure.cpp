@@ -25,7 +25,7 @@ int glyph_scale_of(double current_scale) {
 }
 
 TextWidths::TextWidths(TextSizeState& size, const VectorFont& font)
-    : loaded_(font.loaded), step_(tab_step(size, font)), advance_(font) {
+    : loaded_(font.loaded), step_(tab_step(size, font)), font_(font) {
   // The scale set_text_scale made last is the common case.
   const TextScaleMemo& memo = size.last_scale;
   const bool known = memo.valid && std::bit_cast<std::uint64_t>(memo.current_scale) ==
@@ -42,10 +42,9 @@ FitResult fit_text(const TextSizeState& size, const VectorFont& font, std::strin
   FitResult fit;
   if (text.empty() || width <= 0) return fit;
   const long long step = tab_step(size, font);
-  const FontAdvances advance(font);
   long long sum = 0;
   for (const char ch : text) {
-    sum = next_sum(sum, static_cast<unsigned char>(ch), step, advance);
+    sum = next_sum(sum, static_cast<unsigned char>(ch), step, font);
     ++fit.count;
     fit.width = clamp_int(scale_length(sum, size.glyph_scale));
     if (fit.width >= width) break;

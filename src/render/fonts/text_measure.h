@@ -24,8 +24,8 @@ int glyph_scale_of(double current_scale);
 int text_width(TextSizeState& size, const VectorFont& font, std::string_view text);
 
 // The running sum after character `c`: a tab goes to the next tab stop.
-inline long long next_sum(long long sum, unsigned char c, long long step, const FontAdvances& advance) {
-  return c == '\t' ? tab_stop(sum, step) : sum + advance(c);
+inline long long next_sum(long long sum, unsigned char c, long long step, const VectorFont& font) {
+  return c == '\t' ? tab_stop(sum, step) : sum + advance_width(font, c);
 }
 // A pixel width cut to the range of int.
 inline int clamp_int(long long v) {
@@ -33,14 +33,14 @@ inline int clamp_int(long long v) {
 }
 
 // text_width for many texts at one state: the glyph scale (set on
-// construction), the tab step and the advance table are taken once.
+// construction) and the tab step are taken once.
 class TextWidths {
  public:
   TextWidths(TextSizeState& size, const VectorFont& font);
   int operator()(std::string_view text) const {
     if (text.empty() || !loaded_) return 0;
     long long sum = 0;
-    for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step_, advance_);
+    for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step_, font_);
     return clamp_int(scale_length(sum, glyph_scale_));
   }
 
@@ -48,7 +48,7 @@ class TextWidths {
   bool loaded_;
   int glyph_scale_;
   long long step_;
-  FontAdvances advance_;
+  const VectorFont& font_;
 };
 
 struct FitResult {

@@ -50,6 +50,11 @@ ErrorCode parse_block(VectorFont& font) {
   font.top = signed_byte(d[h + 8]);
   font.bottom = signed_byte(d[h + 10]);
   font.loaded = true;
+  for (int c = 0; c < 256; ++c) {
+    int i = c - font.first;
+    if (i < 0 || i >= font.count) i = 0;
+    font.advance[static_cast<std::size_t>(c)] = d[h + 16 + 2 * static_cast<std::size_t>(n) + static_cast<std::size_t>(i)];
+  }
   int unit = 0;
   for (int c = 'A'; c <= '_'; ++c) unit = std::max(unit, advance_width(font, static_cast<unsigned char>(c)));
   font.tab_unit = unit;
@@ -66,6 +71,7 @@ void unload_font(VectorFont& font) {
   font.file_name.clear();
   font.first = font.count = font.top = font.bottom = font.tab_unit = 0;
   font.header = font.strokes = 0;
+  font.advance.fill(0);
 }
 
 ErrorCode reserve_font_block(VectorFont& font, std::size_t bytes) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -38,6 +39,9 @@ struct VectorFont {
   std::size_t header = 0;       // H
   std::size_t strokes = 0;      // start of the stroke data in `data`
   int tab_unit = 0;             // widest advance among 'A'..'_'
+  // The advance width of every code, from the table in `data` (see
+  // advance_width); all 0 while no font is loaded.
+  std::array<std::uint8_t, 256> advance{};
 };
 
 // Font height in font units.
@@ -59,23 +63,8 @@ int stroke_index(const VectorFont& font, unsigned char code);
 
 // Advance width of `code` in font units. Codes outside F .. F + N - 1 take the
 // width of the first character, the same glyph whose strokes they draw.
-// FontAdvances holds the table once for loops over many characters; without
-// a font every width is 0.
-struct FontAdvances {
-  explicit FontAdvances(const VectorFont& font)
-      : widths(font.loaded ? font.data.data() + font.header + 16 + 2 * static_cast<std::size_t>(font.count) : kNone),
-        first(font.first),
-        count(font.loaded ? static_cast<unsigned>(font.count) : 0) {}
-  int operator()(unsigned char code) const {
-    const unsigned i = static_cast<unsigned>(code - first);
-    return widths[i < count ? i : 0];
-  }
-  static constexpr std::uint8_t kNone[1] = {0};
-  const std::uint8_t* widths;  // the N advance widths
-  int first;
-  unsigned count;
-};
-inline int advance_width(const VectorFont& font, unsigned char code) { return FontAdvances(font)(code); }
+// Inline: measuring calls it for every character.
+inline int advance_width(const VectorFont& font, unsigned char code) { return font.advance[code]; }
 
 // The stroke commands of `code`, from its first command up to the end of the
 // block (the walker stops at the end command).

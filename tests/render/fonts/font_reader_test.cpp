@@ -124,6 +124,28 @@ TEST_F(FontFile, FailedLoadLeavesNoFontToMeasure) {
   EXPECT_EQ(text_width(size, font, "AB"), 0);
 }
 
+// The advance widths follow the font read last into the same object, and
+// are gone once a read fails.
+TEST_F(FontFile, WidthsFollowTheFontReadInPlace) {
+  VectorFont font;
+  ASSERT_EQ(read_font_file(font, write("A.CHR", build_chr(simple_font()))), kOk);
+  EXPECT_EQ(advance_width(font, 'A'), 10);
+  EXPECT_EQ(advance_width(font, 200), 4);  // outside the font: the first character's width
+  TestFont wide = simple_font();
+  wide.glyphs[0].width = 7;
+  wide.glyphs['A' - 32].width = 30;
+  ASSERT_EQ(read_font_file(font, write("B.CHR", build_chr(wide))), kOk);
+  TextSizeState size;
+  size.current_scale = 1.0;
+  EXPECT_EQ(advance_width(font, 'A'), 30);
+  EXPECT_EQ(advance_width(font, 200), 7);
+  EXPECT_EQ(text_width(size, font, "AB"), 41);
+  EXPECT_EQ(read_font_file(font, (dir_ / "NONE.CHR").string()), kFontCannotOpen);
+  EXPECT_EQ(advance_width(font, 'A'), 0);
+  EXPECT_EQ(advance_width(font, 200), 0);
+  EXPECT_EQ(fit_text(size, font, "AB", 5).width, 0);
+}
+
 TEST_F(FontFile, BlockComesFromTheHeapBudget) {
   const std::vector<std::uint8_t> bytes = build_chr(simple_font());
   const std::string path = write("A.CHR", bytes);
