@@ -243,6 +243,16 @@ TEST_F(ExportTest, PdfAndSvgAt300DpiMatchThePcxPrint) {
   }
 }
 
+// The PDF's characters are text: a reader finds and copies it.
+TEST_F(ExportTest, PdfTextIsTheStructogramsText) {
+  export_ok(bin_file("BEISPIEL.SMD") + " noten.pdf --structogram Notenrechner");
+  const CliRun text = tool("pdftotext", "noten.pdf -");
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* line : {"Durchschnittsnote einer Klasse", "Summe := Summe + Note[i]", "Sch\xC3\xBClerdaten einlesen"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << " in\n" << text.out;
+  }
+}
+
 TEST_F(ExportTest, TurnedStructogramLiesAcrossThePage) {
   // "Mitte" and "Gedreht" hold the same symbols; only their root texts
   // differ a little.

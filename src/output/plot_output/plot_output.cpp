@@ -60,12 +60,18 @@ void PlotOutput::device_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
   const bool raster = draws_into_field(printer_.definition.printer_type);
   plot.rotated = output_.rotated && raster;
   plot.rotation_extent = print.rotation_extent;
-  if (output_.rotated && !raster) {
-    const PlotPoint a = turned_point({x1, y1}, print.rotation_extent);
-    const PlotPoint b = turned_point({x2, y2}, print.rotation_extent);
-    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+  const PlotPoint a = device_point(x1, y1);
+  const PlotPoint b = device_point(x2, y2);
+  draw_line(printer_, a.x, a.y, b.x, b.y, kDotSet, print.y_origin);
+}
+
+// A point of the upright drawing as the device gets it: the plotting
+// devices get it turned, the raster field turns its dots itself.
+PlotPoint PlotOutput::device_point(std::int32_t x, std::int32_t y) const {
+  if (output_.rotated && !draws_into_field(printer_.definition.printer_type)) {
+    return turned_point({x, y}, print.rotation_extent);
   }
-  draw_line(printer_, x1, y1, x2, y2, kDotSet, print.y_origin);
+  return {x, y};
 }
 
 void PlotOutput::output_line(int x1, int y1, int x2, int y2, int dx1, int dy1, int dx2, int dy2) {
@@ -134,9 +140,12 @@ void PlotOutput::PrintStrokes::line(int x1, int y1, int x2, int y2, int width) {
 }
 
 // The vector canvas draws each character's shape once and repeats it.
-void PlotOutput::PrintStrokes::glyph_started() {
+void PlotOutput::PrintStrokes::glyph_started(unsigned char code, int x, int y, int x_advance) {
   PrinterState& printer = owner_.printer_;
-  if (printer.definition.printer_type == kTypePdf && printer.canvas != nullptr) printer.canvas->begin_glyph();
+  if (printer.definition.printer_type != kTypePdf || printer.canvas == nullptr) return;
+  const PlotPoint origin = owner_.device_point(x, y);
+  // A turned structogram's texts run upwards.
+  printer.canvas->begin_glyph(code, origin.x, origin.y, owner_.output_.rotated ? 0 : x_advance);
 }
 
 void PlotOutput::PrintStrokes::glyph_finished() {

@@ -64,7 +64,7 @@ class PlotOutput : public LineOutput {
    public:
     explicit PrintStrokes(PlotOutput& owner) : owner_(owner) {}
     void line(int x1, int y1, int x2, int y2, int width) override;
-    void glyph_started() override;
+    void glyph_started(unsigned char code, int x, int y, int x_advance) override;
     void glyph_finished() override;
 
    private:
@@ -79,6 +79,7 @@ class PlotOutput : public LineOutput {
   // it stores it; every other device gets its end points turned here, so
   // that all of them draw a turned structogram alike.
   void device_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  PlotPoint device_point(std::int32_t x, std::int32_t y) const;
 
   OutputState& output_;
   GraphicsOutput& screen_;

@@ -209,9 +209,11 @@ void cairo_set_font_options(cairo_t* cr, const cairo_font_options_t* options) {
   TAVO_CAIRO(cairo_set_font_options);
   if (forward != nullptr) forward(cr, options);
 }
-void cairo_show_glyphs(cairo_t* cr, const cairo_glyph_t* glyphs, int num_glyphs) {
-  TAVO_CAIRO(cairo_show_glyphs);
-  if (forward != nullptr) forward(cr, glyphs, num_glyphs);
+void cairo_show_text_glyphs(cairo_t* cr, const char* utf8, int utf8_len, const cairo_glyph_t* glyphs, int num_glyphs,
+                            const cairo_text_cluster_t* clusters, int num_clusters,
+                            cairo_text_cluster_flags_t cluster_flags) {
+  TAVO_CAIRO(cairo_show_text_glyphs);
+  if (forward != nullptr) forward(cr, utf8, utf8_len, glyphs, num_glyphs, clusters, num_clusters, cluster_flags);
 }
 
 }  // extern "C"

@@ -14,13 +14,15 @@ namespace {
 const cairo_user_data_key_t kGlyphFontKey{};
 
 cairo_status_t render_glyph(cairo_scaled_font_t* scaled, unsigned long glyph, cairo_t* cr,
-                            cairo_text_extents_t* /*extents*/) {
+                            cairo_text_extents_t* extents) {
   const auto* font = static_cast<const GlyphFont*>(
       cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(scaled), &kGlyphFontKey));
   if (font == nullptr || glyph == 0 || glyph > font->shapes->size()) return CAIRO_STATUS_SUCCESS;
+  const auto shape = static_cast<std::uint32_t>(glyph - 1);
+  extents->x_advance = font->shapes->x_advance(shape) / kGlyphEm;
   cairo_scale(cr, 1 / kGlyphEm, 1 / kGlyphEm);
   StrokeBatch batch(font->thinnest);
-  for (const GlyphLine& l : font->shapes->lines(static_cast<std::uint32_t>(glyph - 1))) batch.add(l);
+  for (const GlyphLine& l : font->shapes->lines(shape)) batch.add(l);
   batch.stroke(cr, -font->nudge, -font->nudge);
   return CAIRO_STATUS_SUCCESS;
 }
@@ -44,11 +46,9 @@ cairo_font_face_t* create_glyph_font(GlyphFont& font) {
   return face;
 }
 
-std::int64_t reach_from_start(const std::vector<GlyphLine>& lines) {
-  if (lines.empty()) return 0;
-  const GlyphLine& o = lines.front();
+std::int64_t reach_from(const std::vector<GlyphLine>& lines, GlyphPoint o) {
   const auto from_origin = [&o](std::int32_t x, std::int32_t y) {
-    return std::max(std::abs(std::int64_t{x} - o.x1), std::abs(std::int64_t{y} - o.y1));
+    return std::max(std::abs(std::int64_t{x} - o.x), std::abs(std::int64_t{y} - o.y));
   };
   std::int64_t reach = 0;
   for (const GlyphLine& l : lines) {

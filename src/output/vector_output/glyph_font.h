@@ -1,8 +1,8 @@
 #pragma once
 // The shapes the PDF and the SVG keep once are the glyphs of a font of the
 // document's own (a Type 3 font in a PDF, symbols an SVG uses again): glyph
-// n + 1 draws shape n, one em is kGlyphEm dots, and a glyph's origin is the
-// start of its shape's first line (moved `nudge` dots into its dot).
+// n + 1 draws shape n, one em is kGlyphEm dots, and a glyph's origin is its
+// shape's (moved `nudge` dots into its dot).
 #include <cstdint>
 #include <vector>
 
@@ -31,8 +31,8 @@ struct GlyphFont {
 // The font face drawing `font`'s shapes; `font` must outlive it.
 cairo_font_face_t* create_glyph_font(GlyphFont& font);
 
-// How far lines reach from the start of the first one, in dots along either
-// axis (at least the widest pen).
-std::int64_t reach_from_start(const std::vector<GlyphLine>& lines);
+// How far lines reach from `origin`, in dots along either axis (at least the
+// widest pen).
+std::int64_t reach_from(const std::vector<GlyphLine>& lines, GlyphPoint origin);
 
 }  // namespace tavo

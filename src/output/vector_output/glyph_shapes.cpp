@@ -2,13 +2,12 @@
 
 namespace tavo {
 
-PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines) {
+PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines, GlyphPoint origin, std::int32_t x_advance) {
   PlacedGlyph placed;
-  if (lines.empty()) return placed;
-  placed.x = lines.front().x1;
-  placed.y = lines.front().y1;
+  placed.x = origin.x;
+  placed.y = origin.y;
   relative_.clear();
-  key_.clear();
+  key_.assign(reinterpret_cast<const char*>(&x_advance), sizeof x_advance);
   for (const GlyphLine& l : lines) {
     const GlyphLine r{l.x1 - placed.x, l.y1 - placed.y, l.x2 - placed.x, l.y2 - placed.y, l.pen};
     relative_.push_back(r);
@@ -16,7 +15,10 @@ PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines) {
     key_.append(reinterpret_cast<const char*>(fields), sizeof fields);
   }
   const auto [at, added] = numbers_.try_emplace(key_, static_cast<std::uint32_t>(shapes_.size()));
-  if (added) shapes_.push_back(relative_);
+  if (added) {
+    shapes_.push_back(relative_);
+    advances_.push_back(x_advance);
+  }
   placed.shape = at->second;
   return placed;
 }

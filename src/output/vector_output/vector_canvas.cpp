@@ -41,7 +41,9 @@ struct VectorCanvas::Cairo {
   GlyphShapes shapes;
   GlyphFont font_data;
   cairo_font_face_t* glyph_font = nullptr;
-  std::vector<cairo_glyph_t> glyph_run;           // the characters not yet shown
+  std::vector<cairo_glyph_t> glyph_run;           // the shapes not yet shown
+  std::string run_text;                           // their text: a character's, none for frame lines
+  std::vector<cairo_text_cluster_t> clusters;     // which bytes of it each shape shows
   std::pair<double, double> size_pt;              // the page's width and height in points
   // Where cairo keeps glyphs, in dots of the page: the clip, else the page.
   double clip_left = 0, clip_top = 0, clip_right = 0, clip_bottom = 0;
@@ -187,51 +189,62 @@ void VectorCanvas::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
   }
 }
 
-void VectorCanvas::begin_glyph() {
+void VectorCanvas::begin_glyph(unsigned char code, std::int32_t x, std::int32_t y, std::int32_t x_advance) {
   end_glyph();
   // A PNG has no document to keep shapes in: its lines are drawn as they come.
   if (format_ == VectorFormat::kPng || !page_open_) return;
-  place_shape(run_lines_);
+  place_shape(run_lines_, {});
   in_glyph_ = true;
+  glyph_text_ = cp437_to_utf8(std::string(1, static_cast<char>(code)));
+  glyph_origin_ = {x, y};
+  glyph_advance_ = x_advance;
 }
 
 void VectorCanvas::end_glyph() {
   if (!in_glyph_) return;
   in_glyph_ = false;
-  place_shape(glyph_lines_);
+  place_shape(glyph_lines_, glyph_text_, &glyph_origin_, glyph_advance_);
 }
 
 // The lines of a character, or the frame lines that came between two
 // characters or symbols: their shape, kept once, is placed where they lie.
 // Shown together where the placement or the symbol changes: black on
 // white, the order of the marks does not matter.
-void VectorCanvas::place_shape(std::vector<GlyphLine>& lines) {
+void VectorCanvas::place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphPoint* origin,
+                               std::int32_t x_advance) {
   if (lines.empty()) return;
   Cairo& c = *cairo_;
-  const double x = lines.front().x1 + left_;
-  const double y = lines.front().y1 + top_;
+  const GlyphPoint at = origin != nullptr ? *origin : GlyphPoint{lines.front().x1, lines.front().y1};
+  const double x = at.x + left_;
+  const double y = at.y + top_;
   // cairo keeps every glyph whose origin lies inside the clip.
   const bool kept = x >= c.clip_left && x <= c.clip_right && y >= c.clip_top && y <= c.clip_bottom;
-  const std::int64_t reach = reach_from_start(lines);
+  const std::int64_t reach = reach_from(lines, at);
   if (reach > kLargestGlyph || (!kept && reach > kGlyphReach)) {
     for (const GlyphLine& l : lines) pending_.add(l);
   } else {
-    const PlacedGlyph glyph = c.shapes.place(lines);
+    const PlacedGlyph glyph = c.shapes.place(lines, at, x_advance);
     c.glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, x + c.font_data.nudge, y + c.font_data.nudge});
+    c.run_text += text;
+    c.clusters.push_back(cairo_text_cluster_t{static_cast<int>(text.size()), 1});
   }
   lines.clear();
 }
 
 void VectorCanvas::flush() {
   end_glyph();
-  place_shape(run_lines_);
+  place_shape(run_lines_, {});
   Cairo& c = *cairo_;
   pending_.stroke(c.cr, left_, top_, [this] {
     if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
   });
   if (c.glyph_run.empty()) return;
-  cairo_show_glyphs(c.cr, c.glyph_run.data(), static_cast<int>(c.glyph_run.size()));
+  cairo_show_text_glyphs(c.cr, c.run_text.data(), static_cast<int>(c.run_text.size()), c.glyph_run.data(),
+                         static_cast<int>(c.glyph_run.size()), c.clusters.data(), static_cast<int>(c.clusters.size()),
+                         cairo_text_cluster_flags_t{});
   c.glyph_run.clear();
+  c.run_text.clear();
+  c.clusters.clear();
   if (format_ == VectorFormat::kSvg) c.events.push_back({SvgEvent::kStroke, {}});
 }
 

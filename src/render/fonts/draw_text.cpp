@@ -8,13 +8,14 @@ namespace {
 
 int to_int(long long v) { return static_cast<int>(v); }
 
-// Walks the strokes of one character with its origin at (ox, oy).
+// Walks the strokes of one character with its origin at (ox, oy); the next
+// one's origin lies `advance` further along the text.
 void draw_glyph(const VectorFont& font, unsigned char code, int glyph_scale, bool turned, int ox,
-                int oy, int width, LineSink& out) {
+                int oy, int advance, int width, LineSink& out) {
   const auto commands = glyph_commands(font, code);
   int last_x = ox;
   int last_y = oy;
-  out.glyph_started();
+  out.glyph_started(code, ox, oy, turned ? 0 : advance);
   for (std::size_t i = 0; i + 1 < commands.size(); i += 2) {
     const StrokeCommand c = decode_stroke(commands[i], commands[i + 1]);
     if (c.op == 0) break;
@@ -53,8 +54,9 @@ void draw_text(TextSizeState& size, const VectorFont& font, LineSink& out, int x
         sum = tab_stop(sum, step);
         continue;
       }
-      draw_glyph(font, c, gs, false, x + to_int(scale_length(sum, gs)), y, width, out);
+      const int at = to_int(scale_length(sum, gs));
       sum += advance_width(font, c);
+      draw_glyph(font, c, gs, false, x + at, y, to_int(scale_length(sum, gs)) - at, width, out);
     }
     return;
   }
@@ -66,8 +68,9 @@ void draw_text(TextSizeState& size, const VectorFont& font, LineSink& out, int x
       sum = turned_tab_stop(sum, step);
       continue;
     }
-    draw_glyph(font, c, gs, true, x, y + w - to_int(scale_length(sum, gs)), width, out);
+    const int at = to_int(scale_length(sum, gs));
     sum += advance_width(font, c);
+    draw_glyph(font, c, gs, true, x, y + w - at, to_int(scale_length(sum, gs)) - at, width, out);
   }
 }
 

@@ -13,9 +13,11 @@ class LineSink {
   // A line between two screen points, `width` pixels wide (the text size
   // state's line width, at least 1).
   virtual void line(int x1, int y1, int x2, int y2, int width) = 0;
-  // The lines between these two calls are one character, which a sink may
-  // draw once and repeat wherever the same lines come again.
-  virtual void glyph_started() {}
+  // The lines between these two calls are character `code` (CP437) with its
+  // origin at (x, y), the next character's `x_advance` to the right (0 when
+  // the text does not run rightwards), which a sink may draw once and
+  // repeat wherever the same lines come again.
+  virtual void glyph_started(unsigned char /*code*/, int /*x*/, int /*y*/, int /*x_advance*/) {}
   virtual void glyph_finished() {}
 };
 

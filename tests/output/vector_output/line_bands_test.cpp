@@ -129,17 +129,17 @@ TEST(GlyphShapes, TheSameLinesElsewhereAreTheSameShape) {
   thicker[2].pen = 2;
   std::vector<GlyphLine> reordered = {a[1], a[0], a[2]};
 
-  const PlacedGlyph first = shapes.place(a);
+  const PlacedGlyph first = shapes.place(a, {10, 20});
   EXPECT_EQ(shapes.size(), 1u);
   EXPECT_EQ(first.x, 10);
   EXPECT_EQ(first.y, 20);
-  const PlacedGlyph again = shapes.place(moved);
+  const PlacedGlyph again = shapes.place(moved, {110, 13});
   EXPECT_EQ(shapes.size(), 1u) << "no new shape";
   EXPECT_EQ(again.shape, first.shape);
   EXPECT_EQ(again.x, 110);
   EXPECT_EQ(again.y, 13);
-  EXPECT_NE(shapes.place(thicker).shape, first.shape) << "the pen belongs to the shape";
-  EXPECT_NE(shapes.place(reordered).shape, first.shape);
+  EXPECT_NE(shapes.place(thicker, {10, 20}).shape, first.shape) << "the pen belongs to the shape";
+  EXPECT_NE(shapes.place(reordered, {10, 20}).shape, first.shape);
   EXPECT_EQ(shapes.size(), 3u);
   // The shape's lines about its origin: placed at the origin they are the
   // lines again.

@@ -175,11 +175,11 @@ TEST(VectorCanvas, SvgSymbolsNestAsTitledGroups) {
 // Characters: two shapes drawn 20 times each, wherever they come.
 void draw_characters(VectorCanvas& canvas) {
   for (int i = 0; i < 20; ++i) {
-    canvas.begin_glyph();
+    canvas.begin_glyph('A', 10 + 9 * i, 20, 9);
     canvas.line(10 + 9 * i, 20, 14 + 9 * i, 12, 1);
     canvas.line(14 + 9 * i, 12, 18 + 9 * i, 20, 1);
     canvas.end_glyph();
-    canvas.begin_glyph();
+    canvas.begin_glyph('I', 10 + 9 * i, 50 + i % 2, 0);
     canvas.line(10 + 9 * i, 40 + i % 2, 10 + 9 * i, 50 + i % 2, 1);
     canvas.end_glyph();
   }
