@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "platform/cp437.h"
@@ -19,6 +20,21 @@ namespace {
 std::string join_host(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir.back() == '/') return dir + name;
   return dir + "/" + name;
+}
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The name with its ASCII letters in lower case; empty when it has others
+// than ASCII characters (their case is left to the listing).
+std::string ascii_lower(std::string_view name) {
+  if (!is_ascii(name)) return {};
+  std::string out(name);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
 }
 
 // The CP437 form of a host name, or false when it has characters CP437 lacks.
@@ -73,6 +89,25 @@ const HostEntry* find_entry(const std::vector<HostEntry>& entries, std::string_v
 
 namespace {
 
+constexpr std::size_t kNamesFoundBefore = 1024;
+
+// Host names that listings found for DOS names, by directory and DOS name
+// (upper case), and those of the host paths made DOS paths.
+std::unordered_map<std::string, std::string>& names_found_before() {
+  static std::unordered_map<std::string, std::string> names;
+  return names;
+}
+
+std::string found_before_key(const std::string& host_dir, const std::string& dos_upper_name) {
+  return host_dir + '\0' + dos_upper_name;
+}
+
+void remember_host_name(const std::string& host_dir, const std::string& dos_upper_name, const std::string& host_name) {
+  std::unordered_map<std::string, std::string>& names = names_found_before();
+  if (names.size() >= kNamesFoundBefore) names.clear();
+  names[found_before_key(host_dir, dos_upper_name)] = host_name;
+}
+
 // The entry a DOS name stands for in one host directory, found as find_entry
 // would find it in the full listing; only a name that may be an alias makes
 // the whole directory's 8.3 names worth working out.
@@ -83,17 +118,30 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
   entry = nullptr;
   dangling.clear();
   const std::string as_host = cp437_to_utf8(dos_name);
-  // The host name itself comes first: when it is there, no listing is needed.
-  if (as_host != "." && as_host != ".." && stat(join_host(host_dir, as_host).c_str(), &found.info) == 0) {
-    found.host_name = as_host;
+  // The host name itself comes first, then its lower-case form (a DOS name
+  // is upper case, Linux names mostly lower case), which matches too: when
+  // either is there, no listing is needed (a big directory takes long).
+  const auto take_if_there = [&](const std::string& name) {
+    if (name == "." || name == ".." || stat(join_host(host_dir, name).c_str(), &found.info) != 0) return false;
+    found.host_name = name;
     found.long_name.clear();
     found.dos_name.clear();
     entry = &found;
+    return true;
+  };
+  if (take_if_there(as_host)) return kOk;
+  const std::string lower = ascii_lower(as_host);
+  if (!lower.empty() && lower != as_host && take_if_there(lower)) return kOk;
+  // A name a listing found before matches still while it is there: every
+  // path below a mixed-case folder names it again.
+  const std::string upper = dos_upper(dos_name);
+  const std::unordered_map<std::string, std::string>& found_before = names_found_before();
+  if (const auto memo = found_before.find(found_before_key(host_dir, upper));
+      memo != found_before.end() && take_if_there(memo->second)) {
     return kOk;
   }
   DIR* dir = opendir(host_dir.c_str());
   if (dir == nullptr) return kDosPathNotFound;
-  const std::string upper = dos_upper(dos_name);
   std::string exact;
   std::string long_match;
   while (const dirent* item = readdir(dir)) {
@@ -103,6 +151,8 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
       exact = name;
       break;
     }
+    // An ASCII name is its own CP437 form: of another length, it cannot match.
+    if (name.size() != upper.size() && is_ascii(name)) continue;
     std::string cp437;
     if (long_match.empty() && host_name_to_cp437(name, cp437) && dos_upper(cp437) == upper) long_match = name;
   }
@@ -118,6 +168,7 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
       }
       continue;
     }
+    remember_host_name(host_dir, upper, *name);
     found = std::move(candidate);
     entry = &found;
     return kOk;
@@ -280,6 +331,9 @@ ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, st
       }
       if (i > best_depth) text += '\\';
       text += name;
+      // The long name leads to this host name without a listing (an alias
+      // may come to stand for another file).
+      if (ok && name == dos_upper(cp437)) remember_host_name(dir, name, parts[i]);
       dir = join_host(dir, parts[i]);
     }
     if (!failed && text.size() + (pass == 0 ? reserve : 0) <= kDosMaxPath) {

@@ -94,6 +94,9 @@ TEST(DosLookup, FindsComponentsWithoutCaseAndThroughAliases) {
   EXPECT_EQ(host, tree.host("Projects/Long Name Diagram.smd").string());
   EXPECT_EQ(dos_host_path("D:\\PROJECTS\\LONGNA~1.SMD", host), kOk);
   EXPECT_EQ(host, tree.host("Projects/Long Name Diagram.smd").string());
+  tree.file("Projects/Sch\xC3\xBCler.smd", "z");  // UTF-8 on the host, CP437 in DOS
+  EXPECT_EQ(dos_host_path("D:\\PROJECTS\\SCH\x9aLER.SMD", host), kOk);
+  EXPECT_EQ(host, tree.host("Projects/Sch\xC3\xBCler.smd").string());
 
   DosSearch search;
   DosSearchEntry entry;
@@ -101,7 +104,7 @@ TEST(DosLookup, FindsComponentsWithoutCaseAndThroughAliases) {
   for (ErrorCode e = find_first("D:\\PROJECTS\\*.SMD", kAttrAnyFile, search, entry); e == kOk; e = find_next(search, entry)) {
     names.push_back(entry.name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"LONGNA~1.SMD", "SMALL.SMD"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"LONGNA~1.SMD", "SCH\x9aLER.SMD", "SMALL.SMD"}));
 }
 
 TEST(DosLookup, NewFilesGetUpperCaseNames) {
