@@ -56,7 +56,9 @@ TEST(SystemRules, TabWidthTakesTwoToTwenty) {
                        Case{"1", false}, Case{"21", false}, Case{"", false}, Case{"a", false}, Case{"123", false}}) {
     std::uint8_t width = 99;
     EXPECT_EQ(valid_tab_width(c.text, width), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(width, std::stoi(c.text)) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(width, std::stoi(c.text)) << c.text;
+    }
   }
 }
 
