@@ -37,11 +37,23 @@ inline int clamp_int(long long v) {
 class TextWidths {
  public:
   TextWidths(TextSizeState& size, const VectorFont& font);
-  int operator()(std::string_view text) const {
-    if (text.empty() || !loaded_) return 0;
+  int operator()(std::string_view text) const { return measure(text).width; }
+
+  struct Measured {
+    int width = 0;     // text_width
+    bool tab = false;  // the text holds a tab
+  };
+  Measured measure(std::string_view text) const {
+    if (!loaded_) return {0, text.find('\t') != std::string_view::npos};
+    Measured m;
     long long sum = 0;
-    for (const char ch : text) sum = next_sum(sum, static_cast<unsigned char>(ch), step_, font_);
-    return clamp_int(scale_length(sum, glyph_scale_));
+    for (const char ch : text) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (c == '\t') m.tab = true;
+      sum = next_sum(sum, c, step_, font_);
+    }
+    m.width = clamp_int(scale_length(sum, glyph_scale_));
+    return m;
   }
 
  private:

@@ -22,7 +22,6 @@ TextSizeSettings size_settings(const LayoutContext& context, bool print_image) {
 }  // namespace
 
 std::size_t screen_line_length(std::string_view line, int screen_tab_width) {
-  if (line.find('\t') == std::string_view::npos) return std::min(line.size(), kMaxScreenLine);
   const std::size_t tab = static_cast<std::size_t>(std::max(screen_tab_width, 1));
   std::size_t length = 0;
   for (const char ch : line) {
@@ -54,9 +53,11 @@ ErrorCode measure_text_box(LayoutContext& context, bool rotated, const TextLineL
   const TextWidths text_width(context.text_size, context.font);
   for (const TextLine* line = text.first; line != nullptr; line = line->next) {
     ++lines;
-    widest = std::max<std::int64_t>(widest, text_width(line->text()));
+    const TextWidths::Measured measured = text_width.measure(line->text());
+    widest = std::max<std::int64_t>(widest, measured.width);
     if (screen_short_cut) {
-      const auto chars = screen_line_length(line->text(), context.text_size.screen_tab_width);
+      const std::size_t chars = measured.tab ? screen_line_length(line->text(), context.text_size.screen_tab_width)
+                                             : std::min(line->length(), kMaxScreenLine);
       most_chars = std::max<std::int64_t>(most_chars, static_cast<std::int64_t>(chars));
     }
   }

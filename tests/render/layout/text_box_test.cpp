@@ -56,6 +56,20 @@ TEST_F(LayoutTest, TextBoxesInBothMetrics) {
   }
 }
 
+// The screen metric counts characters and tab stops with or without a font.
+TEST_F(LayoutTest, ScreenTextBoxWithoutAFont) {
+  print_image(false);
+  const VectorFont none;
+  LayoutContext ctx{none, size, settings, printer};
+  for (const auto& [text, w_s] : {std::pair{"A\tB", 72}, std::pair{"ABC", 24}, std::pair{"\t", 64}}) {
+    TextLineList lines_of = lines({text});
+    BoxSize box;
+    EXPECT_EQ(measure_text_box(ctx, false, lines_of, 1.0, box), kOk) << text;
+    EXPECT_EQ(box.w_s, w_s) << text;
+    EXPECT_EQ(box.w_p, 0) << text;
+  }
+}
+
 TEST_F(LayoutTest, ScreenLineLengthIsThatOfTheScreenLine) {
   const char* samples[] = {"", "a", "\t", "a\tb", "abcdefgh\t", "\t\t\tx", "a\x02\tb\x1f"};
   for (int tab : {1, 3, 8, 0}) {
