@@ -19,40 +19,6 @@ int area_room(const StructObject& object) {
   }
 }
 
-const LayoutArea* area_of(const StructObject& object, int i) {
-  if (i < 0 || !object.part) return nullptr;
-  const KindPart& part = *object.part;
-  switch (object.kind) {
-    case ObjectKind::Root:
-      if (const RootPart* r = std::get_if<RootPart>(&part); r != nullptr && i == 0) return &r->body;
-      return nullptr;
-    case ObjectKind::PreTestLoop:
-    case ObjectKind::PostTestLoop:
-      if (const LoopPart* l = std::get_if<LoopPart>(&part); l != nullptr && i == 0) return &l->body;
-      return nullptr;
-    case ObjectKind::CountedLoop:
-      if (const CountedLoopPart* c = std::get_if<CountedLoopPart>(&part); c != nullptr && i == 0) return &c->body;
-      return nullptr;
-    case ObjectKind::SimpleAlternative:
-      if (const AlternativePart* a = std::get_if<AlternativePart>(&part); a != nullptr && i < 2) {
-        return &a->branches[static_cast<std::size_t>(i)];
-      }
-      return nullptr;
-    case ObjectKind::MultipleAlternative:
-    case ObjectKind::Parallel:
-      if (const ColumnsPart* t = std::get_if<ColumnsPart>(&part); t != nullptr && t->columns && i < kMaxColumns) {
-        return &(*t->columns)[static_cast<std::size_t>(i)];
-      }
-      return nullptr;
-    default:
-      return nullptr;
-  }
-}
-
-LayoutArea* area_of(StructObject& object, int i) {
-  return const_cast<LayoutArea*>(area_of(static_cast<const StructObject&>(object), i));
-}
-
 Length alternative_header(const TreeNode& node, Metric m) {
   const BoxSize& box = node.object->box;
   const BoxSize l1 = label_box(column_at(&node, 0));

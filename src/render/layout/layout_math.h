@@ -64,8 +64,40 @@ inline double safe_slope(double slope) {
 // How many child areas a kind has room for; 0 for leaves and bad kinds.
 int area_room(const StructObject& object);
 // The i-th child area of the object, or nullptr (no room, table missing).
-LayoutArea* area_of(StructObject& object, int i);
-const LayoutArea* area_of(const StructObject& object, int i);
+// Inline: every pass asks for it at every symbol with children.
+inline const LayoutArea* area_of(const StructObject& object, int i) {
+  if (i < 0 || !object.part) return nullptr;
+  const KindPart& part = *object.part;
+  switch (object.kind) {
+    case ObjectKind::Root:
+      if (const RootPart* r = std::get_if<RootPart>(&part); r != nullptr && i == 0) return &r->body;
+      return nullptr;
+    case ObjectKind::PreTestLoop:
+    case ObjectKind::PostTestLoop:
+      if (const LoopPart* l = std::get_if<LoopPart>(&part); l != nullptr && i == 0) return &l->body;
+      return nullptr;
+    case ObjectKind::CountedLoop:
+      if (const CountedLoopPart* c = std::get_if<CountedLoopPart>(&part); c != nullptr && i == 0) return &c->body;
+      return nullptr;
+    case ObjectKind::SimpleAlternative:
+      if (const AlternativePart* a = std::get_if<AlternativePart>(&part); a != nullptr && i < 2) {
+        return &a->branches[static_cast<std::size_t>(i)];
+      }
+      return nullptr;
+    case ObjectKind::MultipleAlternative:
+    case ObjectKind::Parallel:
+      if (const ColumnsPart* t = std::get_if<ColumnsPart>(&part); t != nullptr && t->columns && i < kMaxColumns) {
+        return &(*t->columns)[static_cast<std::size_t>(i)];
+      }
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+inline LayoutArea* area_of(StructObject& object, int i) {
+  return const_cast<LayoutArea*>(area_of(static_cast<const StructObject&>(object), i));
+}
 
 // The head of column i of `node`, or nullptr.
 inline TreeNode* column_at(const TreeNode* node, int i) {
