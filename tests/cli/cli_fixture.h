@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real tavo-cli in a fresh directory of its own, which is the start
 // directory of each run; stdout and stderr are kept apart.
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +34,10 @@ inline std::string bin_file(const std::string& name) { return std::string(TAVO_B
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("TAVOCLI" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash: one folder, not two.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("TAVOCLI" + std::to_string(::getpid()) + "_" + test);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "support/scratch_file.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -77,6 +79,7 @@ std::string fresh_dir(const std::string& name) {
                                     (name + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  test::remove_when_passed(dir.string());
   return dir.string();
 }
 

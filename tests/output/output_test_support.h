@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/directories.h"
+#include "support/scratch_file.h"
 #include "config/printer_settings.h"
 #include "output/print_channel.h"
 #include "output/printer_state.h"
@@ -71,6 +72,7 @@ inline std::filesystem::path scratch_dir(const std::string& name) {
              ("tavo_output_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  test::remove_when_passed(dir.string());
   return dir;
 }
 

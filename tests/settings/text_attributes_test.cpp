@@ -1,6 +1,7 @@
 #include "settings/text_attributes/text_attributes.h"
 
 #include "dialog_fixture.h"
+#include "support/scratch_file.h"
 #include "model/struk.h"
 #include "render/fonts/font_file.h"
 #include "settings/text_attributes/size_dialog.h"
@@ -135,7 +136,7 @@ TEST_F(TextAttributesTest, TheWhiteBoxesHaveABlackFrame) {
     node_ = nullptr;
     StructObject& object = make(c.kind);
     std::fill(g.screen.pixels.begin(), g.screen.pixels.end(), 0);  // nothing of the case before
-    const std::string shot = ::testing::TempDir() + c.golden + ".png";
+    const std::string shot = test::scratch_file(std::string(c.golden) + ".png");
     script(c.open + "move 620 470\nshot " + shot + "\n" + c.close);
     edit(object, c.upper);
     Framebuffer taken;

@@ -35,7 +35,10 @@ TEST_F(FatalErrorTest, PlaceFitsNineCharacters) {
 }
 
 TEST_F(FatalErrorTest, RunTimeErrorRescuesThenShowsCodeTextAndPlace) {
-  const std::string shot = ::testing::TempDir() + "ui_fatal_shot.png";
+  // In the build tree, not below the temporary directory: the death test's
+  // child runs the test again as a process of its own, so a name of this
+  // process's own would not be the child's.
+  const std::string shot = std::string(TAVO_BIN_DIR) + "/../ui_fatal_shot.png";
   std::remove(shot.c_str());
   EXPECT_EXIT(
       {
@@ -50,6 +53,7 @@ TEST_F(FatalErrorTest, RunTimeErrorRescuesThenShowsCodeTextAndPlace) {
   ASSERT_EQ(read_png(shot, taken), 0);
   EXPECT_EQ(taken.get(7, 112), 12);
   EXPECT_EQ(taken.get(7, 122), 12);
+  std::remove(shot.c_str());
 }
 
 TEST_F(FatalErrorTest, CrashSignalShowsTheProtectionFault) {

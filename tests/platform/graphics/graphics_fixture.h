@@ -10,13 +10,16 @@
 
 #include "platform/graphics/driver_file.h"
 #include "platform/graphics/graphics.h"
+#include "support/scratch_file.h"
 
 namespace tavo::test {
 
 inline std::string make_temp_dir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tavo_gfx_XXXXXX").string();
   const char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) : std::string();
+  if (made == nullptr) return {};
+  remove_when_passed(made);
+  return made;
 }
 
 inline void write_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
