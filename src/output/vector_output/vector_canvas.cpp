@@ -45,8 +45,15 @@ struct VectorCanvas::Cairo {
   std::string run_text;                           // their text: a character's, none for frame lines
   std::vector<cairo_text_cluster_t> clusters;     // which bytes of it each shape shows
   std::pair<double, double> size_pt;              // the page's width and height in points
+  double page_width = 0, page_height = 0;         // in dots
   // Where cairo keeps glyphs, in dots of the page: the clip, else the page.
   double clip_left = 0, clip_top = 0, clip_right = 0, clip_bottom = 0;
+
+  void clip_to_page() {
+    clip_left = clip_top = 0;
+    clip_right = page_width;
+    clip_bottom = page_height;
+  }
 
   ~Cairo() {
     if (cr != nullptr) cairo_destroy(cr);
@@ -129,9 +136,9 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
     cairo_set_font_options(c.cr, options);
     cairo_font_options_destroy(options);
   }
-  c.clip_left = c.clip_top = 0;
-  c.clip_right = width;
-  c.clip_bottom = height;
+  c.page_width = width;
+  c.page_height = height;
+  c.clip_to_page();
   cairo_save(c.cr);  // the placement's state, undone by the next place()
   page_open_ = true;
   left_ = top_ = 0;
@@ -154,6 +161,7 @@ void VectorCanvas::place(double left, double top) {
   cairo_t* cr = cairo_->cr;
   cairo_restore(cr);
   cairo_save(cr);
+  cairo_->clip_to_page();
   // Added to the coordinates, not made a transformation: cairo's SVG would
   // repeat it on every path.
   left_ = left;

@@ -223,9 +223,10 @@ TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
 // one larger than cairo's glyphs can be.
 TEST(VectorCanvas, ShapesCairoCannotKeepAreDrawnAsLines) {
   // Whether a line from (10, 10) down `length` dots became a glyph.
-  const auto as_glyph = [](bool clipped, int length) {
+  const auto as_glyph = [](bool clipped, int length, bool clipped_before = false) {
     VectorCanvas canvas(VectorFormat::kPdf, 300);
     EXPECT_EQ(canvas.begin_page(10000, 10000), kOk);
+    if (clipped_before) canvas.place_clipped(0, 0, 0, 100, 10000, 9900);
     if (clipped) {
       canvas.place_clipped(0, 0, 0, 100, 10000, 9900);  // the line starts above the clip
     } else {
@@ -240,6 +241,7 @@ TEST(VectorCanvas, ShapesCairoCannotKeepAreDrawnAsLines) {
   EXPECT_TRUE(as_glyph(true, 200)) << "reaching little: cairo keeps it";
   EXPECT_FALSE(as_glyph(true, 300)) << "origin outside the clip";
   EXPECT_FALSE(as_glyph(false, 5000)) << "too large a glyph";
+  EXPECT_TRUE(as_glyph(false, 300, true)) << "a placement ends the clip before it";
 }
 
 TEST(SvgSymbols, ADocumentThatDoesNotMatchItsStrokesIsRefused) {
