@@ -44,6 +44,15 @@ ErrorCode load_program_file(CliState& state, const std::string& file_name) {
   return load_as_new(state.context, file_name);
 }
 
+bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& file_name) {
+  if (const ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return false;
+  }
+  load_font_file(state, state.settings.font_file_name);
+  return load_program_file(state, file_name) == kOk;
+}
+
 ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
   // The DOS path, as the editor loads it (a host path could pass the DOS limits).
   const std::string dos_path = state.directories.fonts_dir + font_file_name;

@@ -48,6 +48,11 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 // Loads the file as new, as the editor's load command does ("Neu").
 ErrorCode load_program_file(CliState& state, const std::string& file_name);
 
+// The opening of the commands that draw as the editor does: the start state
+// (its failure reported), the settings' font, then the file (whose
+// CHAR_FILE may load another). False when the state or the file failed.
+bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& file_name);
+
 // Loads the vector font `font_file_name` from the font directory, reporting
 // its errors (a file that failed before fails silently); used for
 // CHAR_FILE, --font and the print job.

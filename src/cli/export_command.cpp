@@ -132,12 +132,7 @@ int run_export(const Invocation& invocation) {
   if (const int status = parse(invocation.args, options); status != kExitOk) return status;
 
   CliState state;
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, cli_file_name(options.in)) != kOk) return kExitError;
+  if (!open_program_to_draw(state, invocation, cli_file_name(options.in))) return kExitError;
   // The print draws with the vector font; without one it takes SANS.CHR.
   if (!state.font.loaded && read_font_file(state.font, state.directories.fonts_dir + "SANS.CHR") != kOk) {
     report_error(kFontCannotOpen);

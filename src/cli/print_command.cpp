@@ -158,12 +158,7 @@ int run_print(const Invocation& invocation) {
   answers.output_file = cli_file_name(options.files[2]);
   ScopedDialogs installed(answers);
 
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, cli_file_name(options.files[0])) != kOk) return kExitError;
+  if (!open_program_to_draw(state, invocation, cli_file_name(options.files[0]))) return kExitError;
   answers.several_structograms = state.program.first != nullptr && state.program.first->next != nullptr;
   if (options.active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));

@@ -112,14 +112,7 @@ int run_render(const Invocation& invocation) {
   if (const int status = parse(invocation.args, options); status != kExitOk) return status;
 
   CliState state;
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  // As at the editor's start: the default font first, then the file (whose
-  // CHAR_FILE may load another).
-  load_font_file(state, state.settings.font_file_name);
-  if (load_program_file(state, cli_file_name(options.in)) != kOk) return kExitError;
+  if (!open_program_to_draw(state, invocation, cli_file_name(options.in))) return kExitError;
   if (options.print_image) state.settings.print_image_off = false;
 
   TreeNode* root = state.program.active;
