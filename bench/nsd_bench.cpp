@@ -1,6 +1,7 @@
-// Importing one NSD diagram of 10,000 elements of every kind (nested up to
-// depth 40) into a fresh program: reading the file, parsing the XML and
-// building the structogram through the tree operations.
+// Importing NSD diagrams into a fresh program: reading the file, parsing
+// the XML and building the structogram through the tree operations. One of
+// 10,000 elements of every kind (nested up to depth 40), and one statement
+// with a very long text.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -109,5 +110,40 @@ void BM_ImportTenThousandElements(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.xml.size());
 }
 BENCHMARK(BM_ImportTenThousandElements)->Unit(benchmark::kMillisecond);
+
+// One statement whose text has state.range(0) lines: the time per line
+// stays the same from 100,000 to a million lines.
+void BM_ImportLongText(benchmark::State& state) {
+  heap_budget().reset(HeapBudget::kDefaultLimit * 16);
+  const long lines = state.range(0);
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root text=\"&#34;Lang&#34;\" type=\"program\">"
+                    "<children>\n<instruction text=\"";
+  for (long i = 0; i < lines; ++i) {
+    if (i > 0) xml += ',';
+    xml += "&#34;x" + std::to_string(i) + " := &#34;&#34;y&#34;&#34;&#34;";
+  }
+  xml += "\"></instruction>\n</children></root>\n";
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("TAVO_BENCH_LONG_" + std::to_string(::getpid()) + ".nsd")).string();
+  std::ofstream(file, std::ios::binary) << xml;
+
+  Settings settings;
+  PrinterSettings printer;
+  for (auto _ : state) {
+    StructogramList program;
+    SmdContext context{program, settings, printer, {}, {}};
+    if (import_nsd_files(context, {file}, true) != kOk) {
+      state.SkipWithError("the import failed");
+      break;
+    }
+    benchmark::DoNotOptimize(program.first);
+  }
+  std::filesystem::remove(file);
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["ns_per_line"] =
+      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImportLongText)->Arg(100000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,13 @@ class DiagramWriter {
     tavo(r, kTavoPosition, std::to_string(position));
     if (is_main) program_attributes(r);
     sequence(r.append_child(kChildren.data()), root->first_column);
+    // Each sequence element receives only its own column's symbols, so the
+    // columns can be written in any order: a list instead of recursion.
+    while (!pending_.empty()) {
+      const auto [seq, head] = pending_.back();
+      pending_.pop_back();
+      write_sequence(seq, head);
+    }
   }
 
  private:
@@ -155,9 +162,12 @@ class DiagramWriter {
 
   // --- symbols ------------------------------------------------------------
 
-  // A column from its head; the label of an alternative's column is told by
-  // its owner, and a lone placeholder is what an empty sequence gives.
-  void sequence(pugi::xml_node seq, const TreeNode* head) {
+  // A column from its head, written once the symbol holding it is done.
+  void sequence(pugi::xml_node seq, const TreeNode* head) { pending_.emplace_back(seq, head); }
+
+  // The label of an alternative's column is told by its owner, and a lone
+  // placeholder is what an empty sequence gives.
+  void write_sequence(pugi::xml_node seq, const TreeNode* head) {
     const TreeNode* n = head;
     if (n != nullptr && is_branch_label(n->kind())) n = n->next;
     if (n != nullptr && n->next == nullptr && is_default_placeholder(n)) return;
@@ -336,6 +346,7 @@ class DiagramWriter {
 
   const SmdContext& context_;
   std::string root_name_;
+  std::vector<std::pair<pugi::xml_node, const TreeNode*>> pending_;
 };
 
 // Collects pugixml's output; character references get the shortest form

@@ -150,7 +150,7 @@ class DiagramReader {
     read_real(root, kTavoNameSize, part.name_size);
     if ((code = set_optional_lines(part.params, header.params, root, kTavoParams)) != kOk) return code;
     if (auto exact = tavo_lines(root, kTavoText)) {
-      if ((code = set_lines(o.text, *exact)) != kOk) return code;
+      if ((code = set_text(o.text, *exact)) != kOk) return code;
     }
     read_real(root, kTavoSize, o.size);
     o.rotated = is_flag_set(tavo_value(root, kTavoRotated));
@@ -236,13 +236,23 @@ class DiagramReader {
     if (is_flag_set(node.attribute(kDisabled.data()).value())) notes_.add(Loss::kDisabled, line_);
   }
 
+  // Linked at the tail, so a long text takes linear time.
   static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
     TextLineList made;
+    TextLine* tail = nullptr;
     for (const std::string& line : lines) {
-      if (!append_line(made, line)) return kErrSmdNoMemoryForText;
+      TextLine* line_made = make_line(line);
+      if (line_made == nullptr) return kErrSmdNoMemoryForText;
+      insert_line_after(made, tail, line_made);
     }
     list = std::move(made);
     return kOk;
+  }
+  // A symbol's text: SMD has no form for a text without lines (it reads
+  // back as one empty line), so an empty list becomes that line here.
+  static ErrorCode set_text(TextLineList& list, const Lines& lines) {
+    if (lines.empty()) return set_lines(list, Lines{std::string()});
+    return set_lines(list, lines);
   }
   // A parameter list: TAVO's exact one, else the derived one (none: nil).
   ErrorCode set_optional_lines(TextLineList& list, const std::optional<Lines>& derived, pugi::xml_node node,
@@ -282,7 +292,7 @@ class DiagramReader {
 
   // The size, rotation and exact text an element's TAVO attributes give.
   ErrorCode common(pugi::xml_node el, StructObject& o, const Lines& text) {
-    ErrorCode code = set_lines(o.text, tavo_lines(el, kTavoText).value_or(text));
+    ErrorCode code = set_text(o.text, tavo_lines(el, kTavoText).value_or(text));
     read_real(el, kTavoSize, o.size);
     o.rotated = is_flag_set(tavo_value(el, kTavoRotated)) || is_flag_set(el.attribute(kRotated.data()).value());
     return code;
@@ -395,7 +405,7 @@ class DiagramReader {
     }
     ErrorCode code = common(el, o, main);
     if (code != kOk) return code;
-    if ((code = set_lines(loop.text2, tavo_lines(el, kTavoText2).value_or(second))) != kOk) return code;
+    if ((code = set_text(loop.text2, tavo_lines(el, kTavoText2).value_or(second))) != kOk) return code;
     read_real(el, kTavoSize2, loop.size2);
     loop.rotated2 = is_flag_set(tavo_value(el, kTavoRotated2));
     return kOk;
@@ -404,8 +414,8 @@ class DiagramReader {
   // A branch label from the TAVO attributes of its sequence element.
   ErrorCode label(pugi::xml_node seq, StructObject& o, const std::optional<std::string>& text) {
     ErrorCode code = kOk;
-    if (auto exact = tavo_lines(seq, kTavoText)) code = set_lines(o.text, *exact);
-    else if (text) code = set_lines(o.text, Lines{*text});
+    if (auto exact = tavo_lines(seq, kTavoText)) code = set_text(o.text, *exact);
+    else if (text) code = set_text(o.text, Lines{*text});
     read_real(seq, kTavoSize, o.size);
     o.rotated = is_flag_set(tavo_value(seq, kTavoRotated));
     return code;
@@ -486,8 +496,10 @@ class DiagramReader {
       if (part == kQFinally && !has_content) break;
       TreeNode* statement = nullptr;
       ErrorCode code = insert(cursor, ObjectKind::Statement, statement);
-      if (code == kOk) code = set_lines(statement->object->text, Lines{heading});
-      if (code == kOk) code = sequence(body, cursor, depth);
+      if (code == kOk) code = set_text(statement->object->text, Lines{heading});
+      // The parts join the sequence, but the walk still goes one level
+      // deeper: nested tries count against the limit too.
+      if (code == kOk) code = sequence(body, cursor, depth + 1);
       if (code != kOk) return code;
     }
     return kOk;

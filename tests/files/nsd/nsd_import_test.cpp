@@ -105,7 +105,8 @@ TEST_F(NsdTest, TextListsAcceptEveryEscaping) {
   n = n->next;
   EXPECT_EQ(join_lines(n->object->text, "|"), "c := \"y\"");
   n = n->next;
-  EXPECT_EQ(line_count(n->object->text), 0);  // an empty list
+  EXPECT_EQ(line_count(n->object->text), 1);  // an empty list: as SMD holds it
+  EXPECT_EQ(get_line(n->object->text, 1), "");
   n = n->next;
   EXPECT_EQ(line_count(n->object->text), 1);  // one empty line
   EXPECT_EQ(get_line(n->object->text, 1), "");
@@ -232,12 +233,40 @@ TEST_F(NsdTest, AMissingChildrenGivesAnEmptyStructogram) {
 }
 
 TEST_F(NsdTest, NestingDeeperThanTheReaderTakesIsRefused) {
-  std::string body;
-  for (int i = 0; i < 300; ++i) body += "<while text='\"w\"'><qWhile>";
-  for (int i = 0; i < 300; ++i) body += "</qWhile></while>";
-  EXPECT_EQ(import(diagram("Tief", body + "\n")), kErrSmdTooDeep);
-  EXPECT_EQ(dialogs.errors, std::vector<ErrorCode>{kErrSmdTooDeep});
-  for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
+  // Loops nest structograms; try/catch only the walk over the file, which
+  // is held to the same limit (20,000 tries once overflowed the stack).
+  struct Case {
+    const char* open;
+    const char* close;
+    int depth;
+  };
+  const Case cases[] = {{"<while text='\"w\"'><qWhile>", "</qWhile></while>", 300},
+                        {"<try text=''><qTry>", "</qTry><qCatch></qCatch><qFinally></qFinally></try>", 20000}};
+  for (const Case& c : cases) {
+    dialogs.errors.clear();
+    std::string body;
+    for (int i = 0; i < c.depth; ++i) body += c.open;
+    for (int i = 0; i < c.depth; ++i) body += c.close;
+    EXPECT_EQ(import(diagram("Tief", body + "\n")), kErrSmdTooDeep) << c.open;
+    EXPECT_EQ(dialogs.errors, std::vector<ErrorCode>{kErrSmdTooDeep});
+    for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
+  }
+}
+
+TEST_F(NsdTest, WhatTheImportMakesTheSmdFileKeeps) {
+  // Texts without lines in every place a text can stand: the SMD file
+  // written after the import reads back as the same file.
+  const std::string xml = diagram(
+      "Haupt",
+      "<instruction text=''/>\n<call text=''/>\n<jump text=''/>\n<while text=''><qWhile/></while>\n"
+      "<for text='' style='FREETEXT' xmlns:tavo='https://tavo.invalid/nsd/1' tavo:text='' tavo:text2=''><qFor/></for>\n"
+      "<alternative text='' xmlns:tavo='https://tavo.invalid/nsd/1'><qTrue tavo:text=''/><qFalse/></alternative>\n"
+      "<case text=''><qCase/></case>\n<case text='\"\",\"\"'><qCase/></case>\n<parallel text=''/>\n",
+      "program", " xmlns:tavo='https://tavo.invalid/nsd/1' tavo:text=''");
+  ASSERT_EQ(import(xml), kOk);
+  const std::string written = save("A.SMD");
+  ASSERT_EQ(load(written), kOk);
+  EXPECT_EQ(save("B.SMD"), written);
 }
 
 }  // namespace
