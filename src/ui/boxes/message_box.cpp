@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/strings.h"
 #include "platform/input/mouse_driver.h"
 #include "platform/sound/speaker.h"
 #include "render/primitives/primitives.h"
@@ -122,6 +123,17 @@ bool follow_button_press(Ui& ui, const FieldTable& fields, int i, const ButtonPl
   return buttons == 0 && on_button;
 }
 
+// The button Esc chooses: the one of a single button, else "ABBRUCH" or
+// "Nein" (labels are padded with blanks); 0 when the box has none.
+int cancelling_button(const std::vector<ButtonPlace>& places) {
+  if (places.size() == 1) return 1;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::string label = upper_case(trim(places[i].label));
+    if (label == "ABBRUCH" || label == "NEIN") return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 // A press that chose nothing ends before the next wait, so that a button held
 // outside the buttons is not taken as a stream of presses.
 void wait_buttons_up(Ui& ui) {
@@ -197,8 +209,9 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   for (int i = 0; i < n; ++i) draw_button(ui, places[static_cast<std::size_t>(i)], false, i + 1 == default_button);
   play_requests(ui);
 
+  // Each button answers on all it is drawn on, the default's outer frames included.
   FieldTable fields;
-  for (int i = 0; i < n; ++i) define_field(fields, i + 1, places[static_cast<std::size_t>(i)].x + 4, box.box_y + 82, 88, 18);
+  for (int i = 0; i < n; ++i) define_field(fields, i + 1, places[static_cast<std::size_t>(i)].x, box.box_y + 78, 96, 25);
   define_field(fields, n + 1, box.box_x, box.box_y, kBoxWidth, kBoxHeight);
   end_fields(fields, n + 2);
 
@@ -207,20 +220,32 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   const MouseCursorShape caller_cursor = ui.pc.mouse.shape;
   set_mouse_cursor(ui, normal_cursor());
   mouse_show(ui);
+  // Enter takes the focused button, the default one until Tab moves on.
+  int focus = default_button;
+  const int cancel = cancelling_button(places);
   int chosen = 0;
   while (chosen == 0) {
     const int r = wait_left_press(ui, fields);
     if (r >= 1 && r <= n) {
       const std::size_t i = static_cast<std::size_t>(r - 1);
-      if (follow_button_press(ui, fields, r, places[i], r == default_button)) {
+      if (follow_button_press(ui, fields, r, places[i], r == focus)) {
         chosen = r;
       } else {
         wait_buttons_up(ui);
       }
     } else if (r >= 0) {
       wait_buttons_up(ui);
-    } else if (r == kKeyEnter && default_button > 0) {
-      chosen = default_button;
+    } else if (r == kKeyEnter && focus > 0) {
+      chosen = focus;
+    } else if (r == kKeyEscape && cancel > 0) {
+      chosen = cancel;
+    } else if ((r == kKeyTab || r == kKeyShiftTab) && n > 1) {
+      const int from = focus;
+      focus = r == kKeyTab ? focus % n + 1 : (focus <= 1 ? n : focus - 1);
+      HiddenCursor drawing(ui);
+      for (int b : {from, focus}) {
+        if (b > 0) draw_button(ui, places[static_cast<std::size_t>(b - 1)], false, b == focus);
+      }
     }
   }
   mouse_hide(ui);

@@ -56,6 +56,8 @@ inline constexpr int kKeyIns = key_code_of_scan(82);
 inline constexpr int kKeyDel = key_code_of_scan(83);
 inline constexpr int kKeyAltF4 = key_code_of_scan(107);
 inline constexpr int kKeyEscape = key_code_of_char(27);
+inline constexpr int kKeyTab = key_code_of_char(9);
+inline constexpr int kKeyShiftTab = key_code_of_scan(15);
 inline constexpr int kKeyBackspace = key_code_of_char(8);
 inline constexpr int kKeyCtrlY = key_code_of_char(25);
 

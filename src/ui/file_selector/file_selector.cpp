@@ -339,7 +339,7 @@ void Selector::choose() {
       }
     } else if (n == kCancelField || n == kOkField || n == kNameField || n == kExtensionField ||
                n == kDriveField || (n >= kFirstRowField && n <= kLastRowField)) {
-      const bool row = n >= kFirstRowField;
+      const bool row = n >= kFirstRowField && n <= kLastRowField;
       const bool has_entry = !row || pos.top + n - kFirstRowField <= static_cast<int>(table.size());
       {
         HiddenCursor hidden(ui);
@@ -401,14 +401,15 @@ FieldTable selector_fields(int x, int y, bool saving_mode) {
   } else {
     define_field(t, kNameField, 0, 0, 0, 0);
   }
-  define_field(t, kExtensionField, x + 214, y + 97, 28, 13);
+  // The extension box is framed from X + 198 (the "*." before the typed part).
+  define_field(t, kExtensionField, x + 198, y + 97, 44, 13);
   define_field(t, kDriveField, x + 197, y + 147, 20, 14);
   define_field(t, kPageUpField, x + 13, y + 50, 16, 20);
   define_field(t, kPageDownField, x + 13, y + 130, 16, 20);
   define_field(t, kLineUpField, x + 13, y + 75, 16, 20);
   define_field(t, kLineDownField, x + 13, y + 105, 16, 20);
   // Each row's hit area is the strip it is drawn on.
-  for (int i = 1; i <= kSelectorRows; ++i) define_field(t, kFirstRowField + i - 1, x + 37, y + 39 + 10 * i, 117, 10);
+  for (int i = 1; i <= kSelectorRows; ++i) define_field(t, kFirstRowField + i - 1, x + 34, y + 39 + 10 * i, 120, 10);
   define_field(t, kScrollBarField, x + 155, y + 44, 12, 110);
   define_field(t, kOkField, x + 112, y + 160, 58, 18);
   end_fields(t, kOkField + 1);
