@@ -60,6 +60,9 @@ void note_changes(EditorApp& app) {
       next.clipboard = std::move(clipboard);
       h.push(std::move(next));
     }
+    // The mark follows the bytes: a change that leads back to what the file
+    // holds (or leaves the program as it was) is none.
+    if (!saved && app.program.modified && h.at_saved()) app.program.modified = false;
   } else {
     h.update_present(capture_view(app), std::move(clipboard));
   }

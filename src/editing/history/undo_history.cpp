@@ -21,15 +21,14 @@ void UndoHistory::reset(HistoryState present, bool saved) {
   states_.clear();
   states_.push_back(std::move(present));
   current_ = 0;
-  saved_.reset();
-  if (saved) saved_ = 0;
+  saved_program_.reset();
+  if (saved) saved_program_ = states_.front().program;
   memory_ = own_bytes(states_.front(), nullptr);
 }
 
 void UndoHistory::drop_newest() {
   const std::size_t last = states_.size() - 1;
   memory_ -= own_bytes(states_[last], &states_[last - 1]);
-  if (saved_ == last) saved_.reset();
   states_.pop_back();
 }
 
@@ -39,7 +38,6 @@ void UndoHistory::drop_oldest() {
   memory_ -= own_bytes(states_[0], &states_[1]);
   states_.pop_front();
   --current_;
-  if (saved_) saved_ = *saved_ == 0 ? std::nullopt : std::optional<std::size_t>(*saved_ - 1);
 }
 
 void UndoHistory::update_present(ViewState view, ClipboardSnapshot clipboard) {

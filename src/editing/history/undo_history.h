@@ -45,8 +45,10 @@ class UndoHistory {
   void step_forward() { ++current_; }
 
   // The present state is what the file holds now.
-  void mark_saved() { saved_ = current_; }
-  bool at_saved() const { return saved_ == current_; }
+  void mark_saved() { saved_program_ = present().program; }
+  // The present program has the bytes the file holds, by whatever steps it
+  // came there.
+  bool at_saved() const { return saved_program_ && present().program.same_as(*saved_program_); }
 
   std::size_t steps() const { return states_.empty() ? 0 : states_.size() - 1; }
   std::size_t memory() const { return memory_; }
@@ -63,7 +65,9 @@ class UndoHistory {
 
   std::deque<HistoryState> states_;
   std::size_t current_ = 0;
-  std::optional<std::size_t> saved_;
+  // What the file holds, kept also when its step has gone (outside the cap:
+  // one program at most).
+  std::optional<ProgramSnapshot> saved_program_;
   std::size_t memory_ = 0;
   std::size_t memory_cap_;
 };

@@ -28,6 +28,8 @@ void delete_whole_program(EditorApp& app) {
   lay_out_active(app);
   app.editor.redraw_all = true;
   p.program_name.assign("OHNE_NAME");
+  // A new program: its first save must not offer the old file.
+  app.editor.default_file_name = EditorState{}.default_file_name;
 }
 
 void delete_program_by_drag(EditorApp& app, EditingState&, DragButton button) {
