@@ -1,8 +1,8 @@
 #include "cli/cli_state.h"
 
+#include "cli/program_input.h"
 #include "config/ini_file.h"
 #include "config/settings_files.h"
-#include "files/smd_reader.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_file.h"
@@ -20,6 +20,7 @@ CliState::CliState()
 CliState::~CliState() { set_dialogs(previous_dialogs_); }
 
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
+  state.dialogs.verbose = invocation.verbose;
   set_error_message_dir(program_data_host_dir());
   state.directories.program_dir = program_data_directory();
   std::string start_dir;
@@ -40,17 +41,13 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   return init_structogram_list(state.settings.symbol_defaults, state.program);
 }
 
-ErrorCode load_program_file(CliState& state, const std::string& file_name) {
-  return load_as_new(state.context, file_name);
-}
-
-bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& file_name) {
+bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& argument) {
   if (const ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);
     return false;
   }
   load_font_file(state, state.settings.font_file_name);
-  return load_program_file(state, file_name) == kOk;
+  return load_program_input(state, argument) != InputRead::kFailed;
 }
 
 ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
@@ -58,7 +55,9 @@ ErrorCode load_font_file(CliState& state, const std::string& font_file_name) {
   const std::string dos_path = state.directories.fonts_dir + font_file_name;
   FontLoadHooks hooks;
   hooks.report_error = [&state, dos_path](ErrorCode code, const std::string& file) {
-    if (state.reported_fonts.insert(dos_path).second) report_error(code, file);
+    if (!state.reported_fonts.insert(dos_path).second) return;
+    ++state.font_failures;
+    report_error(code, file);
   };
   return load_vector_font(state.font, dos_path, false, state.settings.text_factor, hooks);
 }

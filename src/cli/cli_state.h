@@ -2,7 +2,9 @@
 // The editor's state as tavo-cli commands start from it.
 #include <set>
 #include <string>
+#include <vector>
 
+#include "cli/cli_dialogs.h"
 #include "cli/command.h"
 #include "config/directories.h"
 #include "config/printer_settings.h"
@@ -25,14 +27,24 @@ struct CliState {
   Directories directories;
   StructogramList program;
   VectorFont font;
-  // Boxes and errors go to stderr; failure_seen decides the exit status.
-  StderrDialogs dialogs;
+  // Boxes and errors go to stderr; a failure decides the exit status.
+  CliDialogs dialogs;
   SmdContext context;
   // The font files whose failure was reported: one message per file and run.
   std::set<std::string> reported_fonts;
+  int font_failures = 0;  // of dialogs.failures: the fonts' reports
+
+  // The files the run reads (as typed), each with its kind ("SMD", "PRT").
+  struct InputFile {
+    std::string path;
+    std::string kind;
+  };
+  std::vector<InputFile> inputs;
+  // The program was read with part of it dropped and told.
+  bool program_read_in_part = false;
 
   // 0, or 1 once an error was reported or a failure box shown.
-  int exit_status() const { return dialogs.failure_seen ? kExitError : kExitOk; }
+  int exit_status() const { return dialogs.failure_seen() ? kExitError : kExitOk; }
 
  private:
   Dialogs* previous_dialogs_ = nullptr;
@@ -45,13 +57,11 @@ struct CliState {
 // settings block then comes on top, the command's flags last.
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 
-// Loads the file as new, as the editor's load command does ("Neu").
-ErrorCode load_program_file(CliState& state, const std::string& file_name);
-
 // The opening of the commands that draw as the editor does: the start state
-// (its failure reported), the settings' font, then the file (whose
-// CHAR_FILE may load another). False when the state or the file failed.
-bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& file_name);
+// (its failure reported), the settings' font, then the program input (as
+// typed; its CHAR_FILE may load another). False when the state failed or
+// the input could not be read.
+bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& argument);
 
 // Loads the vector font `font_file_name` from the font directory, reporting
 // its errors (a file that failed before fails silently); used for

@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/file_names.h"
 #include "cli/nsd_convert.h"
+#include "cli/program_input.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
 
@@ -44,7 +45,7 @@ int run_convert(const Invocation& invocation) {
     report_error(code);
     return kExitError;
   }
-  load_program_file(state, cli_file_name(files[0]));
+  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
   if (active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
     if (root == nullptr) {
@@ -52,6 +53,9 @@ int run_convert(const Invocation& invocation) {
       return kExitUsage;
     }
     state.program.active = root;
+  }
+  if (!may_write_over(state, files[1], "SMD")) return kExitError;
+  if (active) {
     write_active(state.context, cli_file_name(files[1]));
   } else {
     write_all(state.context, cli_file_name(files[1]));

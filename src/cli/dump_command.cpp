@@ -8,6 +8,7 @@
 #include "cli/file_names.h"
 #include "cli/dump_layout.h"
 #include "cli/program_json.h"
+#include "cli/program_input.h"
 
 namespace tavo::cli {
 
@@ -48,7 +49,9 @@ int run_dump(const Invocation& invocation) {
   }
   std::optional<DumpLayout> layout;
   if (with_layout) layout.emplace(state);  // the editor's start font, before the file
-  load_program_file(state, cli_file_name(file));
+  // An input that was not read (missing, a directory, no structogram file,
+  // damaged) prints nothing.
+  if (load_program_input(state, file) == InputRead::kFailed) return kExitError;
   if (!font.empty()) {
     // As the new CHAR_FILE: on failure the previous font stays named.
     if (load_font_file(state, font) == kOk) state.settings.font_file_name = font;

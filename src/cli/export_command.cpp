@@ -15,10 +15,12 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "cli/structogram_file_names.h"
 #include "output/port_channel.h"
 #include "output/print_job/print_job.h"
 #include "output/vector_output/structogram_export.h"
+#include "model/strings.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
 #include "render/fonts/font_errors.h"
@@ -132,7 +134,7 @@ int run_export(const Invocation& invocation) {
   if (const int status = parse(invocation.args, options); status != kExitOk) return status;
 
   CliState state;
-  if (!open_program_to_draw(state, invocation, cli_file_name(options.in))) return kExitError;
+  if (!open_program_to_draw(state, invocation, options.in)) return kExitError;
   // The print draws with the vector font; without one it takes SANS.CHR.
   if (!state.font.loaded && read_font_file(state.font, state.directories.fonts_dir + "SANS.CHR") != kOk) {
     report_error(kFontCannotOpen);
@@ -162,8 +164,10 @@ int run_export(const Invocation& invocation) {
   PrintJob job{*printer, state.printer, state.settings, state.directories, state.program,
                state.font, text_size, output};
 
+  const std::string kind = upper_case(std::string(extension_of(options.format)).substr(1));
   ErrorCode error = kOk;
   if (!options.all || options.format == VectorFormat::kPdf) {
+    if (!may_write_over(state, options.out, kind)) return kExitError;
     error = export_file(job, roots, options, options.out);
   } else {
     const std::string directory = directory_of(options.out);
@@ -172,6 +176,7 @@ int run_export(const Invocation& invocation) {
     for (TreeNode* root : roots) {
       const SymbolName* name = root->object ? root->object->name() : nullptr;
       const std::string file = directory + names.next(name != nullptr ? name->view() : "", extension_of(options.format));
+      if (!may_write_over(state, file, kind)) return kExitError;
       error = export_file(job, {root}, options, file);
       if (error != kOk) break;
     }

@@ -6,7 +6,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
-#include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "editing/hierarchy/call_hierarchy.h"
 #include "platform/cp437.h"
 
@@ -22,8 +22,11 @@ int run_hierarchy(const Invocation& invocation) {
     return kExitUsage;
   }
   CliState state;
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) return kExitError;
-  load_program_file(state, cli_file_name(invocation.args[0]));
+  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return kExitError;
+  }
+  if (load_program_input(state, invocation.args[0]) == InputRead::kFailed) return kExitError;
   TextLineList report;
   const HierarchyResult result = build_call_hierarchy(state.program, report);
   if (result == HierarchyResult::kNoMemory) {

@@ -39,6 +39,7 @@ void print_usage(std::FILE* to) {
       "standard input, \"-\" as an output file writes standard output.\n"
       "--ini FILE    TAVO.INI to use (the start directory stays the current one)\n"
       "--heap BYTES  the memory budget of the program\n"
+      "--verbose     show the questions the run answers itself\n"
       "Exit status: 0 success, 1 an error was reported, 2 a usage error.\n",
       to);
 }
@@ -85,6 +86,8 @@ int run_cli(int argc, char** argv) {
         std::fprintf(stderr, "tavo-cli: bad --heap value %s\n", argv[i]);
         return kExitUsage;
       }
+    } else if (a == "--verbose") {
+      inv.verbose = true;
     } else if (a == "--help") {
       print_usage(stdout);
       return kExitOk;

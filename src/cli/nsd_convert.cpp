@@ -6,6 +6,7 @@
 
 #include "cli/cli_state.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "cli/structogram_file_names.h"
 #include "files/nsd/nsd_export.h"
 #include "files/nsd/nsd_import.h"
@@ -22,9 +23,9 @@ int usage(const char* text) {
 }
 
 int import_diagrams(CliState& state, const std::vector<std::string>& files) {
-  std::vector<std::string> inputs;
-  for (std::size_t i = 0; i + 1 < files.size(); ++i) inputs.push_back(cli_file_name(files[i]));
-  if (import_nsd_files(state.context, inputs, true) != kOk) return kExitError;
+  const std::vector<std::string> inputs(files.begin(), files.end() - 1);
+  if (load_program_input(state, inputs) == InputRead::kFailed) return kExitError;
+  if (!may_write_over(state, files.back(), "SMD")) return kExitError;
   write_all(state.context, cli_file_name(files.back()));
   return state.exit_status();
 }
@@ -39,7 +40,9 @@ int export_all(CliState& state, const std::string& directory) {
   StructogramFileNames names;
   for (const TreeNode* root = state.program.first; root != nullptr; root = root->next) {
     const std::string name = names.next(root->object->root()->name.view(), ".nsd");
-    write_nsd_file(state.context, root, cli_file_name((std::filesystem::path(directory) / name).string()));
+    const std::string file = (std::filesystem::path(directory) / name).string();
+    if (!may_write_over(state, file, "NSD")) return kExitError;
+    write_nsd_file(state.context, root, cli_file_name(file));
   }
   return state.exit_status();
 }
@@ -77,7 +80,7 @@ int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>
     return kExitError;
   }
   if (importing) return import_diagrams(state, files);
-  if (load_program_file(state, cli_file_name(files[0])) != kOk) return kExitError;
+  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
   if (options.all) return export_all(state, files[1]);
   const TreeNode* root = state.program.active;
   if (options.structogram) {
@@ -87,6 +90,7 @@ int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>
       return kExitUsage;
     }
   }
+  if (!may_write_over(state, files[1], "NSD")) return kExitError;
   write_nsd_file(state.context, root, cli_file_name(files[1]));
   return state.exit_status();
 }

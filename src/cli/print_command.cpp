@@ -13,6 +13,7 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "output/print_job/print_job.h"
 #include "output/print_job/print_output_file.h"
 #include "output/positioning.h"
@@ -104,33 +105,29 @@ int parse(const std::vector<std::string>& args, PrintOptions& o) {
   return kExitOk;
 }
 
-// Boxes go to stderr; the choice between all and the active structogram
-// follows --active and is not shown. The image types' note that only the
-// active structogram is printed is shown when it tells something: without
-// --active on a program of several structograms. The file selector answers
-// with OUT.
-class PrintDialogs : public StderrDialogs {
- public:
-  int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) override {
+// The choice between all and the active structogram follows --active. The
+// image types' note that only the active structogram is printed is shown
+// when it tells something: without --active on a program of several
+// structograms. The file selector answers with OUT.
+void answer_from_flags(CliState& state, const PrintOptions& options, std::string output_file) {
+  CliDialogs& d = state.dialogs;
+  const bool active_only = options.active.has_value();
+  d.answer = [&state, active_only](std::string_view text, std::string_view buttons) -> std::optional<int> {
     if (buttons == "  Alles| Aktives| ABBRUCH") return active_only ? 2 : 1;
     if (buttons == "  Weiter| ABBRUCH") {
-      if (!active_only && several_structograms) StderrDialogs::message_box(kind, text, default_button, buttons);
+      const bool several = state.program.first != nullptr && state.program.first->next != nullptr;
+      if (!active_only && several) state.dialogs.show_note(text);
       return 1;
     }
-    return StderrDialogs::message_box(kind, text, default_button, buttons);
-  }
-  ErrorCode file_selector(FileSelection& selection) override {
-    if (selection.title != kRedirectionTitle) return StderrDialogs::file_selector(selection);
+    return std::nullopt;
+  };
+  d.choose_file = [output_file = std::move(output_file)](FileSelection& selection) {
+    if (selection.title != kRedirectionTitle) return false;
     selection.file_name = output_file;
     selection.directory.clear();
-    selection.aborted = false;
-    return kOk;
-  }
-
-  bool active_only = false;
-  bool several_structograms = false;
-  std::string output_file;
-};
+    return true;
+  };
+}
 
 void apply_flags(const PrintOptions& o, PrinterSettings& p) {
   if (o.scale) p.print_scale_setting = *o.scale;
@@ -153,19 +150,16 @@ int run_print(const Invocation& invocation) {
   if (const int status = parse(invocation.args, options); status != kExitOk) return status;
 
   CliState state;
-  PrintDialogs answers;
-  answers.active_only = options.active.has_value();
-  answers.output_file = cli_file_name(options.files[2]);
-  ScopedDialogs installed(answers);
-
-  if (!open_program_to_draw(state, invocation, cli_file_name(options.files[0]))) return kExitError;
-  answers.several_structograms = state.program.first != nullptr && state.program.first->next != nullptr;
+  answer_from_flags(state, options, cli_file_name(options.files[2]));
+  if (!open_program_to_draw(state, invocation, options.files[0])) return kExitError;
   if (options.active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
     if (root == nullptr) return usage_error("no structogram named " + *options.active);
     state.program.active = root;
   }
 
+  note_input(state, options.files[1], "PRT");
+  if (!may_write_over(state, options.files[2], "PRINT")) return kExitError;
   auto printer = std::make_unique<PrinterState>();
   if (!load_printer_definition(cli_file_name(options.files[1]), *printer, state.printer, state.directories)) return kExitError;
   apply_flags(options, state.printer);
@@ -182,7 +176,7 @@ int run_print(const Invocation& invocation) {
                state.font, text_size, output};
   job.hooks.load_font = [&state](const std::string& name) { return load_font_file(state, name); };
   print_structograms(job, false, false);
-  return answers.failure_seen ? kExitError : kExitOk;
+  return state.exit_status();
 }
 
 const Registration registration{"print",

@@ -8,6 +8,7 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
 #include "platform/graphics/png_image.h"
@@ -112,7 +113,7 @@ int run_render(const Invocation& invocation) {
   if (const int status = parse(invocation.args, options); status != kExitOk) return status;
 
   CliState state;
-  if (!open_program_to_draw(state, invocation, cli_file_name(options.in))) return kExitError;
+  if (!open_program_to_draw(state, invocation, options.in)) return kExitError;
   if (options.print_image) state.settings.print_image_off = false;
 
   TreeNode* root = state.program.active;
@@ -143,6 +144,7 @@ int run_render(const Invocation& invocation) {
   if (pending == kOk) pending = drawn;
   if (pending != kOk) report_error(pending);
 
+  if (!may_write_over(state, options.out, "PNG")) return kExitError;
   if (const ErrorCode code = write_png_output(graphics.screen, options.out); code != kOk) {
     report_error(code);
     return kExitError;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/cli_dialogs.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "editing/editor_app.h"
 #include "editing/main_screen.h"
 #include "platform/graphics/png_image.h"
@@ -20,25 +22,30 @@ int run_screen(const Invocation& inv) {
     std::fputs("usage: tavo-cli screen IN.SMD OUT.png\n", stderr);
     return kExitUsage;
   }
-  StderrDialogs boxes;
-  Dialogs* previous = set_dialogs(&boxes);
+  const std::string& in = inv.args[0];
+  const std::string& out = inv.args[1];
+  CliDialogs boxes;
+  boxes.verbose = inv.verbose;
+  ScopedDialogs installed(boxes);
+  if (!input_is_file(in)) return kExitError;
   int status = kExitOk;
   {
     Graphics graphics;
     Pc pc(graphics);
     EditorApp app(pc);
     boxes.settings = &app.settings;
-    const ErrorCode e = render_main_screen(app, inv.ini_file, cli_file_name(inv.args[0]));
+    ErrorCode loaded = kOk;
+    const ErrorCode e = render_main_screen(app, inv.ini_file, cli_file_name(in), &loaded);
     if (e != kOk) {
       report_error(e);
-    } else if (const ErrorCode w = write_png_output(graphics.screen, inv.args[1]); w != kOk) {
-      report_error(w);
-      status = kExitError;
+    } else if (loaded != kOk) {
+      status = kExitError;  // nothing is written for an input that was not read
+    } else if (may_write_over({{in, "SMD"}}, false, out, "PNG")) {
+      if (const ErrorCode w = write_png_output(graphics.screen, out); w != kOk) report_error(w);
     }
     close_graph(graphics);
   }
-  set_dialogs(previous);
-  if (boxes.failure_seen) status = kExitError;
+  if (boxes.failure_seen()) status = kExitError;
   return status;
 }
 

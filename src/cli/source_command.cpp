@@ -9,6 +9,7 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/program_input.h"
 #include "files/source/source_command.h"
 #include "files/source/source_texts.h"
 #include "platform/cp437.h"
@@ -27,34 +28,26 @@ int usage_error(const std::string& what) {
   return kExitUsage;
 }
 
-// Boxes on stderr as everywhere in tavo-cli; the command's own questions and
-// file selectors answered from the command line.
-class SourceDialogs : public StderrDialogs {
- public:
-  int message_box(int kind, std::string_view text, int default_button, std::string_view buttons) override {
-    const int answer = StderrDialogs::message_box(kind, text, default_button, buttons);
+// The command's own questions and file selectors answered from the command
+// line.
+void answer_from_flags(CliDialogs& d, bool active_only, bool spaces, std::string definition_file,
+                       std::string output_file) {
+  d.answer = [active_only, spaces](std::string_view text, std::string_view) -> std::optional<int> {
     if (text == texts::kChoiceQuestion) return active_only ? texts::kChoiceActive : texts::kChoiceAll;
     if (text == texts::kTabQuestion) return spaces ? texts::kTabSpaces : texts::kTabTabs;
-    return answer;
-  }
-  ErrorCode file_selector(FileSelection& selection) override {
+    return std::nullopt;
+  };
+  d.choose_file = [definition_file = std::move(definition_file),
+                   output_file = std::move(output_file)](FileSelection& selection) {
     const std::string* chosen = selection.title == texts::kDefinitionTitle ? &definition_file
                                 : selection.title == texts::kOutputTitle  ? &output_file
                                                                           : nullptr;
-    if (chosen == nullptr) {
-      selection.aborted = true;
-      return kOk;
-    }
+    if (chosen == nullptr) return false;
     selection.file_name = *chosen;
     selection.directory = directory_part(*chosen);
-    return kOk;
-  }
-
-  bool active_only = false;
-  bool spaces = false;
-  std::string definition_file;
-  std::string output_file;
-};
+    return true;
+  };
+}
 
 int run_source(const Invocation& invocation) {
   std::vector<std::string> files;
@@ -86,18 +79,14 @@ int run_source(const Invocation& invocation) {
   if (files.size() != 3) return usage_error("three files are needed");
 
   CliState state;
-  SourceDialogs answers;
-  answers.spaces = spaces;
-  answers.active_only = active.has_value();
-  answers.definition_file = cli_file_name(files[1]);
-  answers.output_file = cli_file_name(files[2]);
-  ScopedDialogs installed(answers);
-
+  answer_from_flags(state.dialogs, active.has_value(), spaces, cli_file_name(files[1]), cli_file_name(files[2]));
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);
     return kExitError;
   }
-  load_program_file(state, cli_file_name(files[0]));
+  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
+  note_input(state, files[1], "SSD");
+  if (!may_write_over(state, files[2], "SOURCE")) return kExitError;
   if (active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
     if (root == nullptr) return usage_error("no structogram named " + *active);
@@ -107,9 +96,10 @@ int run_source(const Invocation& invocation) {
   SourceOptions options;
   options.convert_tabs = spaces;
   options.tab_width = tab_width.value_or(state.settings.editor_tab_width);
+  options.keep_partial_output = false;  // a failed generation leaves the old file
   SourceCommandContext context{state.program, state.directories, options, {}};
   source_command(context, false);
-  return answers.failure_seen ? kExitError : kExitOk;
+  return state.exit_status();
 }
 
 const Registration registration{"source", kUsage, run_source, "the source skeleton of LANG.SSD into OUT"};

@@ -11,7 +11,9 @@
 
 namespace tavo {
 
-ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const std::string& smd_file) {
+ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const std::string& smd_file,
+                             ErrorCode* load_error) {
+  if (load_error != nullptr) *load_error = kOk;
   prepare_start_state(app, {}, ini_file);
   Graphics& g = app.pc.graphics;
   int driver = kVga, mode = kVgaHi;
@@ -27,7 +29,10 @@ ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const 
   load_printer_settings(app);
   app.fields = main_screen_fields(app.metrics);
   load_font_by_name(app, app.settings.font_file_name);
-  if (!smd_file.empty()) load_program_as_new(app, smd_file);
+  if (!smd_file.empty()) {
+    const ErrorCode loaded = load_program_as_new(app, smd_file);
+    if (load_error != nullptr) *load_error = loaded;
+  }
   follow_active_structogram(app);
   lay_out_active(app);
   draw_whole_screen(app);

@@ -61,8 +61,12 @@ TEST_F(CliTest, ConvertGivesTheSameBytesBack) {
   CliRun r = run("convert " + example() + " OUT.SMD");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(slurp(dir_ / "OUT.SMD"), slurp(example()));
-  // Overwriting answers the question with its default and keeps a backup.
+  // Overwriting answers the question with its default, shown only with
+  // --verbose, and keeps a backup.
   r = run("convert OUT.SMD OUT.SMD");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  r = run("--verbose convert OUT.SMD OUT.SMD");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, " / Das File »OUT.SMD« / existiert schon! /  / Wollen Sie es überschreiben?\n");
   EXPECT_EQ(slurp(dir_ / "OUT.BAK"), slurp(example()));
@@ -107,7 +111,7 @@ TEST_F(CliTest, ConvertOneStructogram) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TWO.SMD"));
 }
 
-TEST_F(CliTest, ErrorsGiveStatusOneAndDumpStillPrints) {
+TEST_F(CliTest, ErrorsGiveStatusOneAndADamagedFileDumpsNothing) {
   CliRun r = run("convert FEHLT.SMD OUT.SMD");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("/ Ein File unter dem Namen / »FEHLT.SMD« / existiert nicht!\n"), std::string::npos);
@@ -119,17 +123,14 @@ TEST_F(CliTest, ErrorsGiveStatusOneAndDumpStillPrints) {
   EXPECT_NE(r.err.find("error 1285: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("Inhalt der aktuellen Zeile: /  / Zeile:PROCEDURE Teil - Inhalt: / \n"), std::string::npos)
       << r.err;
-  auto j = nlohmann::json::parse(r.out);
-  ASSERT_EQ(j["structograms"].size(), 1u);
-  EXPECT_EQ(j["structograms"][0]["name"], "Teil");
-  EXPECT_EQ(j["structograms"][0]["columns"][0][0]["kind"], 2);
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(CliTest, ASmallHeapIsAnErrorNotACrash) {
   CliRun r = run("--heap 8000 dump " + example());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("error 1421: "), std::string::npos) << r.err;
-  EXPECT_NO_THROW(nlohmann::json::parse(r.out));
+  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST_F(SourceTest, TabsOrSpacesAndTheCompilerAcceptsBoth) {
   for (const Case& c : cases) {
     const CliRun r = source(c.file, c.options);
     ASSERT_EQ(r.status, 0) << c.options << ": " << r.err;
-    // All structograms, without asking for the active one only; the tab question answered by the flags.
-    EXPECT_EQ(r.err, std::string(kChoiceQuestion) + kTabQuestion) << c.options;
+    // All structograms, the tab question answered by the flags: neither is shown.
+    EXPECT_EQ(r.err, "") << c.options;
     ASSERT_TRUE(exists(c.file)) << c.options;
     const std::string text = get(c.file);
     EXPECT_TRUE(text.starts_with("PROGRAM Zinsen;\r\n")) << text;
@@ -59,6 +59,11 @@ TEST_F(SourceTest, TabsOrSpacesAndTheCompilerAcceptsBoth) {
     }
   }
   if (!fpc_installed()) GTEST_SKIP() << "fpc is not installed; the skeletons were not compiled";
+  // --verbose shows the questions the run answered.
+  const CliRun verbose =
+      run("--verbose source " + bin_file("PASCAL.SMD") + " " + bin_file("PASCAL.SSD") + " verbose.pas");
+  EXPECT_EQ(verbose.status, 0) << verbose.err;
+  EXPECT_EQ(verbose.err, std::string(kChoiceQuestion) + kTabQuestion);
 }
 
 TEST_F(SourceTest, ActiveOnlyWritesThatStructogram) {

@@ -71,7 +71,8 @@ TEST_P(EveryWriter, MeetsEveryKindOfTarget) {
       std::printf("skipped %s: %s\n", what.c_str(), target.skip_reason().c_str());
       continue;
     }
-    const CliRun r = run(w.command + " ziel/ziel.out");
+    // --verbose shows the overwrite question the run answers itself.
+    const CliRun r = run("--verbose " + w.command + " ziel/ziel.out");
     const bool backed_up = w.asks && (kind == TargetKind::kRegular || kind == TargetKind::kSymlink);
     const std::string content = target.expect_after(r.status == 0, backed_up ? "ziel.bak" : "");
     if (test::target_is_writable(kind)) {

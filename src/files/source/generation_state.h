@@ -31,6 +31,9 @@ class StringLineSink : public SourceLineSink {
 struct SourceOptions {
   bool convert_tabs = false;
   int tab_width = 8;  // the editor's tab width, 2 to 20
+  // A generation that stops with an error leaves what it wrote (the old
+  // file in its backup); false: the old file stays in place, untouched.
+  bool keep_partial_output = true;
 };
 
 // Lines longer than this are ended before more text is appended.

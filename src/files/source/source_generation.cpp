@@ -43,7 +43,7 @@ bool is_selected(const TreeNode* root) {
 
 // Opens the file, runs `generate` into it, closes it and reports an error.
 template <typename Generate>
-ErrorCode generate_file(const std::string& file_name, bool* written, Generate generate) {
+ErrorCode generate_file(const std::string& file_name, bool keep_partial, bool* written, Generate generate) {
   if (written != nullptr) *written = false;
   DosTextWriter out;
   ErrorCode code = kOk;
@@ -54,6 +54,11 @@ ErrorCode generate_file(const std::string& file_name, bool* written, Generate ge
   }
   FileLineSink sink(out);
   code = generate(sink);
+  if (code != kOk && !keep_partial) {
+    out.discard();
+    report_error(code);
+    return code;
+  }
   const ErrorCode closed = out.close();
   if (code == kOk) code = closed;
   if (code != kOk) report_error(code);
@@ -82,12 +87,12 @@ ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, SourceLineSin
 ErrorCode generate_all(const SourceJob& job, const std::string& file_name, bool from_stack_window,
                        bool only_selected, bool* written) {
   const bool selection = from_stack_window && only_selected && any_selected(job.program);
-  return generate_file(file_name, written,
+  return generate_file(file_name, job.options.keep_partial_output, written,
                        [&](SourceLineSink& sink) { return generate_all_lines(job, sink, selection); });
 }
 
 ErrorCode generate_one(const SourceJob& job, TreeNode* root, const std::string& file_name, bool* written) {
-  return generate_file(file_name, written, [&](SourceLineSink& sink) { return generate_one_lines(job, root, sink); });
+  return generate_file(file_name, job.options.keep_partial_output, written, [&](SourceLineSink& sink) { return generate_one_lines(job, root, sink); });
 }
 
 }  // namespace tavo

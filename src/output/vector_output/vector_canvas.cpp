@@ -112,6 +112,8 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
       break;
     }
   }
+  // Without libcairo there is no surface at all.
+  if (c.surface == nullptr) return kVectorOutputFailed;
   if (c.cr == nullptr) c.cr = cairo_create(c.surface);
   if (c.failed()) return kVectorOutputFailed;
   if (format_ == VectorFormat::kPng) {
