@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,21 @@ class CliTest : public ::testing::Test {
   }
   std::string get(const std::string& name) const { return slurp(dir_ / name); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  // Every file and folder below the test's folder (folders end in "/") with
+  // its bytes, the run's own stdout and stderr left out.
+  std::map<std::string, std::string> folder() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_)) {
+      const std::string name = std::filesystem::relative(e.path(), dir_).string();
+      if (name == "stdout" || name == "stderr") continue;
+      if (e.is_directory()) {
+        entries[name + "/"] = "";
+      } else {
+        entries[name] = e.is_symlink() ? "-> " + std::filesystem::read_symlink(e.path()).string() : slurp(e.path());
+      }
+    }
+    return entries;
+  }
   std::string example() const { return bin_file("BEISPIEL.SMD"); }
 
   std::filesystem::path dir_;
