@@ -18,12 +18,6 @@ using namespace tavo::nsd;
 
 namespace {
 
-Lines lines_of(const TextLineList& list) {
-  Lines lines;
-  for (const TextLine* l = list.first; l != nullptr; l = l->next) lines.emplace_back(l->text());
-  return lines;
-}
-
 bool same(const TextLineList& list, const Lines& lines) {
   std::size_t i = 0;
   for (const TextLine* l = list.first; l != nullptr; l = l->next, ++i) {
@@ -43,6 +37,16 @@ bool xml_exact(const Lines& lines) {
   return exact;
 }
 
+// The program's main structogram, as the source output and the call
+// hierarchy see it: the one named like the program, else the first.
+const TreeNode* main_structogram(const StructogramList& program) {
+  const TreeNode* named = find_structogram(program, program.program_name.view());
+  return named != nullptr ? named : program.first;
+}
+
+// The step keyword of the diagrams written (the other editor's default).
+constexpr const char* kStepWord = "by";
+
 bool is_default_placeholder(const TreeNode* n) {
   const StructObject& o = *n->object;
   return o.kind == ObjectKind::Undefined && same(o.text, Lines{"*"}) && o.size == 1.0 && !o.rotated;
@@ -56,24 +60,32 @@ class DiagramWriter {
     const StructObject& o = *root->object;
     const RootPart& part = *o.root();
     const StructogramList& program = context_.program;
-    const bool is_main = root == program.first;
+    const bool is_main = root == main_structogram(program);
     root_name_ = part.name.str();
     pugi::xml_node r = doc.append_child(kRoot.data());
     attribute(r, "xmlns:nsd", kNsdNamespace);
     attribute(r, "xmlns:" + std::string(kTavoPrefix), kTavoNamespace);
     attribute(r, "version", kFormatVersion);
-    const std::optional<Lines> params = part.params.empty() ? std::nullopt : std::optional<Lines>(lines_of(part.params));
-    const Lines header{header_text(root_name_, params)};
+    const std::optional<Lines> params = optional_lines(part.params);
+    // The structogram's own text is the header when it names the structogram
+    // with its parameters (and a result type, as the import keeps it).
+    const Lines own = lines_of(o.text);
+    const HeaderText own_header = split_header(own);
+    const bool own_is_header = cut(own_header.name, kMaxNameLength) == part.name.view() && own_header.params == params;
+    const Lines header = own_is_header ? own : Lines{header_text(root_name_, params)};
     text(r, header);
     plain(r, kComment, "");
     plain(r, kColor, kNoColour);
-    plain(r, kType, is_main ? "program" : "sub");
+    // Only the main structogram without parameters is the other editor's
+    // program; every other one is a subroutine.
+    plain(r, kType, is_main && !params ? "program" : "sub");
     plain(r, kStyle, "nice");
-    const CallText derived = split_call_text(header, false);
+    keyword_attributes(r);
+    const HeaderText derived = split_header(header);
     const bool exact = xml_exact(header);
     if (!exact || cut(derived.name, kMaxNameLength) != part.name.view()) tavo_string(r, kTavoName, part.name.view());
     if (!exact || !same(part.params, derived.params)) tavo_lines(r, kTavoParams, part.params);
-    if (!same(o.text, Lines{"*"})) tavo_lines(r, kTavoText, o.text);
+    if (!exact || !same(o.text, derived.typed ? header : Lines{"*"})) tavo_lines(r, kTavoText, o.text);
     size_and_rotation(r, o);
     real(r, kTavoNameSize, part.name_size, kRootNameSize);
     if (part.centred) tavo(r, kTavoCentred, "1");
@@ -137,6 +149,13 @@ class DiagramWriter {
     if (o.rotated && !rotation_is_standard) tavo(node, kTavoRotated, "1");
   }
 
+  // The keywords the texts are written with: the other editor's defaults.
+  static void keyword_attributes(pugi::xml_node r) {
+    for (const Keyword& k : kKeywords) {
+      if (k.exported) plain(r, k.attribute, k.usual);
+    }
+  }
+
   void program_attributes(pugi::xml_node r) {
     const Settings& s = context_.settings;
     const PrinterSettings& p = context_.printer;
@@ -198,13 +217,22 @@ class DiagramWriter {
         return;
       }
       case ObjectKind::ProcedureCall: {
+        // The standard text is what the other editor reads as the call: the
+        // symbol's text when it names the call with its arguments, else the
+        // call made of name and parameters.
         pugi::xml_node e = seq.append_child(kCall.data());
-        const Lines lines = lines_of(o.text);
+        const CallPart& part = *o.call();
+        Lines lines = lines_of(o.text);
+        const CallText own = split_call_text(lines, true);
+        const std::optional<Lines> params = optional_lines(part.params);
+        if (cut(own.name, kMaxNameLength) != part.name.view() || own.params != params) {
+          lines = Lines{header_text(part.name.str(), params)};
+        }
         const bool exact = text(e, lines);
-        if (!exact) tavo_lines(e, kTavoText, o.text);
+        if (!exact || !same(o.text, lines)) tavo_lines(e, kTavoText, o.text);
         common(e);
         const CallText derived = split_call_text(lines, true);
-        call(e, *o.call(), derived.name, derived.params, exact);
+        call(e, part, derived.name, derived.params, exact);
         size_and_rotation(e, o);
         return;
       }
@@ -277,13 +305,17 @@ class DiagramWriter {
     const Lines main = lines_of(o.text);
     const Lines second = lines_of(loop.text2);
     pugi::xml_node e = seq.append_child(kFor.data());
-    const std::optional<Counter> counter = parse_counter(main, second, "step");
+    // TAVO's texts say the step with "by" or, as its earlier files, "step".
+    std::optional<Counter> counter = parse_counter(main, second, kStepWord);
+    if (counter && counter->step.empty()) {
+      if (auto with_step = parse_counter(main, second, "step")) counter = with_step;
+    }
     Lines derived_main;
     Lines derived_second{""};
     bool exact = xml_exact(main) && xml_exact(second);
     if (counter) {
       std::string line = "for " + counter->variable + " <- " + counter->start + " to " + counter->end;
-      if (!counter->step.empty()) line += " step " + counter->step;
+      if (!counter->step.empty()) line += " " + std::string(kStepWord) + " " + counter->step;
       text(e, Lines{line});
       plain(e, kCounterVar, to_xml_text(counter->variable, exact));
       plain(e, kStartValue, to_xml_text(counter->start, exact));
@@ -291,7 +323,7 @@ class DiagramWriter {
       plain(e, kStepConst, counter->step.empty() ? std::string("1") : to_xml_text(counter->step, exact));
       plain(e, kStyle, "COUNTER");
       derived_main = counter_main_text(*counter);
-      derived_second = counter_second_text(*counter, "step");
+      derived_second = counter_second_text(*counter, std::string(kStepWord));
     } else {
       // Both texts in one, as the other editors write a free loop head.
       Lines free = main;
@@ -314,8 +346,9 @@ class DiagramWriter {
     sequence(e.append_child(kQFor.data()), n->first_column);
   }
 
-  // The selector line, a line per column's label and "%": no column is
-  // taken for a default branch.
+  // The selector line and a line per column's label; the last column is
+  // the default branch when its label says so, else "%" follows (no
+  // default branch) with its empty column.
   void case_symbol(pugi::xml_node seq, const TreeNode* n) {
     const StructObject& o = *n->object;
     pugi::xml_node e = seq.append_child(kCase.data());
@@ -329,7 +362,8 @@ class DiagramWriter {
       }
       lines.push_back(label);
     }
-    lines.emplace_back("%");
+    const bool with_default = lines.size() > 1 && is_default_label(lines.back());
+    if (!with_default) lines.emplace_back("%");
     const bool exact = text(e, lines);
     if (!exact || !same(o.text, Lines{lines.front()})) tavo_lines(e, kTavoText, o.text);
     common(e);
@@ -341,7 +375,7 @@ class DiagramWriter {
       label(q, *c->object);
       sequence(q, c);
     }
-    e.append_child(kQCase.data());
+    if (!with_default) e.append_child(kQCase.data());
   }
 
   const SmdContext& context_;

@@ -40,6 +40,7 @@ struct Diagram {
   pugi::xml_document doc;
   pugi::xml_node root;
   std::string prefix;  // the prefix bound to TAVO's namespace, with its colon
+  bool tavo_written = false;  // the namespace is declared
   DiagramType type = DiagramType::kProgram;
   long position = LONG_MAX;
 
@@ -104,6 +105,7 @@ ErrorCode load_diagram(Diagram& d) {
     const std::string_view name = a.name();
     if (name.starts_with("xmlns:") && std::string_view(a.value()) == kTavoNamespace) {
       d.prefix = std::string(name.substr(6)) + ":";
+      d.tavo_written = true;
     }
   }
   const std::string_view type = d.root.attribute(kType.data()).value();
@@ -129,14 +131,21 @@ class DiagramReader {
     keyword(kPreReturn, jumps_.return_word);
     keyword(kPreExit, jumps_.exit_word);
     keyword(kPreThrow, jumps_.throw_word);
-    keyword(kStepFor, step_word_);
+    keyword(kPreFor, for_words_.pre);
+    keyword(kPostFor, for_words_.post);
+    keyword(kStepFor, for_words_.step);
+    // TAVO's second text says the step with the word its export reads
+    // back; TAVO's earlier files, which declare no keywords, with "step".
+    if (diagram.tavo_written && !diagram.root.attribute(kStepFor.data())) step_word_ = "step";
   }
 
   ErrorCode read(TreeNode*& made) {
     const pugi::xml_node root = diagram_.root;
     begin(root, kTavoName);
     note_dropped(root);
-    const CallText header = split_call_text(standard_lines(root, kText), false);
+    note_keywords(root);
+    const Lines header_lines = standard_lines(root, kText);
+    const HeaderText header = split_header(header_lines);
     std::string name = header.name;
     if (auto exact = tavo_string(root, kTavoName)) name = *exact;
     note_name_length(name);
@@ -149,8 +158,16 @@ class DiagramReader {
     part.turned = is_flag_set(tavo_value(root, kTavoTurned));
     read_real(root, kTavoNameSize, part.name_size);
     if ((code = set_optional_lines(part.params, header.params, root, kTavoParams)) != kOk) return code;
+    // A result type stays in the structogram's own text, the whole header
+    // as written, where the export finds it again.
     if (auto exact = tavo_lines(root, kTavoText)) {
       if ((code = set_text(o.text, *exact)) != kOk) return code;
+      if (header.typed && *exact != header_lines &&
+          header_text(part.name.str(), optional_lines(part.params)) != joined_text(header_lines)) {
+        notes_.add(Loss::kResultTypes, line_, joined_text(header_lines));
+      }
+    } else if (header.typed) {
+      if ((code = set_text(o.text, header_lines)) != kOk) return code;
     }
     read_real(root, kTavoSize, o.size);
     o.rotated = is_flag_set(tavo_value(root, kTavoRotated));
@@ -220,6 +237,14 @@ class DiagramReader {
   }
   std::string standard_string(pugi::xml_node node, std::string_view attribute) {
     return std::string(trim(convert(node.attribute(attribute.data()).value(), kMaxLineLength)));
+  }
+  // The diagram's own words for what stays in the texts as written.
+  void note_keywords(pugi::xml_node root) {
+    for (const Keyword& k : kKeywords) {
+      const std::string value(trim(root.attribute(k.attribute.data()).value()));
+      if (k.converted || value.empty() || upper_case(value) == upper_case(k.usual)) continue;
+      notes_.add(Loss::kKeywords, line_, std::string(k.attribute) + "=\"" + utf8_to_cp437(value) + "\"");
+    }
   }
   void note_name_length(const std::string& name) {
     if (name.size() > kMaxNameLength) notes_.add(Loss::kLongNames, line_);
@@ -396,7 +421,12 @@ class DiagramReader {
     Lines second{""};
     Counter counter{standard_string(el, kCounterVar), standard_string(el, kStartValue),
                     standard_string(el, kEndValue), standard_string(el, kStepConst)};
-    const bool counting = (style == "COUNTER" || style.empty()) && !counter.variable.empty();
+    const bool counter_style = style == "COUNTER" || style.empty();
+    // Without the counter's attributes its text tells the parts.
+    if (counter_style && counter.variable.empty()) {
+      if (auto parsed = parse_for_text(standard_lines(el, kText), for_words_)) counter = *parsed;
+    }
+    const bool counting = counter_style && !counter.variable.empty();
     if (counting) {
       main = counter_main_text(counter);
       second = counter_second_text(counter, step_word_);
@@ -430,6 +460,7 @@ class DiagramReader {
     std::vector<pugi::xml_node> branches;
     for (pugi::xml_node q = el.child(kQCase.data()); q; q = q.next_sibling(kQCase.data())) branches.push_back(q);
     // A last line "%": no default branch; its empty branch is not shown.
+    const bool had_default = !labels.empty() && labels.back() != "%";
     if (!labels.empty() && labels.back() == "%") {
       labels.pop_back();
       if (branches.size() > labels.size()) {
@@ -441,6 +472,10 @@ class DiagramReader {
       }
     }
     if (labels.size() != branches.size()) notes_.add(Loss::kCaseBranches, line);
+    // The export knows a default branch by its label only.
+    if (had_default && !is_default_label(labels.back())) {
+      notes_.add(Loss::kCaseDefault, line, labels.back());
+    }
     return columns(symbol, branches, labels, line, depth);
   }
 
@@ -510,7 +545,8 @@ class DiagramReader {
   const Diagram& diagram_;
   ImportNotes& notes_;
   JumpKeywords jumps_;
-  std::string step_word_ = "step";
+  ForKeywords for_words_;
+  std::string step_word_ = "by";
   std::string root_name_;
   long line_ = 0;
   bool exact_texts_ = false;
@@ -589,9 +625,21 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     return kErrNsdDamaged;
   }
   if (main == nullptr) main = order.front();
-  std::stable_partition(order.begin(), order.end(), [&](const Diagram* d) { return d == main; });
-  std::stable_sort(order.begin() + 1, order.end(),
-                   [](const Diagram* a, const Diagram* b) { return a->position < b->position; });
+  // TAVO's own diagrams carry the program line and the settings on the
+  // program's main structogram, which need not be the first nor a program.
+  Diagram* settings_source = main;
+  for (Diagram* d : order) {
+    if (d->root.attribute((d->prefix + std::string(kTavoProgram)).c_str())) {
+      settings_source = d;
+      break;
+    }
+  }
+  // TAVO's positions give the order; of the others the main diagram comes
+  // first, the rest in the order of the files.
+  const auto place = [&](const Diagram* d) {
+    return d->position != LONG_MAX ? d->position : d == main ? LONG_MIN : LONG_MAX;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const Diagram* a, const Diagram* b) { return place(a) < place(b); });
 
   StructogramList& program = context.program;
   const SymbolDefaults& defaults = context.settings.symbol_defaults;
@@ -617,10 +665,10 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     if (root != nullptr && (!as_new || d->position == LONG_MAX)) to_rename.push_back(root);
     if (root != nullptr) {
       program.active = root;
-      if (as_new && d == main) {
+      if (as_new && d == main && settings_source == main) {
         program.program_name.assign(root->object->root()->name.view());
-        apply_program_attributes(context, *d);
       }
+      if (as_new && d == settings_source) apply_program_attributes(context, *d);
       if (context.layout) context.layout(root);
     }
     notes.show(d->shown_name);

@@ -20,15 +20,17 @@ bool starts_with_word(std::string_view text, std::string_view word) {
   return text.size() == word.size() || !is_identifier_char(text[word.size()]);
 }
 
-}  // namespace
+// The parts of "prefix name(params) suffix", the lines joined by blanks.
+struct CallParts {
+  std::string name;
+  std::optional<Lines> params;
+  std::string_view prefix;  // before the name (identifier_only)
+  std::string_view suffix;  // after the closing parenthesis
+};
 
-CallText split_call_text(const Lines& text, bool identifier_only) {
-  CallText result;
-  std::string line;
-  for (const std::string& l : text) {
-    if (!line.empty() && !l.empty()) line += ' ';
-    line += l;
-  }
+CallParts split_parts(const Lines& text, bool identifier_only, std::string& line) {
+  CallParts result;
+  line = joined_text(text);
   const std::size_t open = line.find('(');
   if (open == std::string::npos) {
     result.name = std::string(trim(text.empty() ? std::string_view() : std::string_view(text.front())));
@@ -38,13 +40,52 @@ CallText split_call_text(const Lines& text, bool identifier_only) {
   if (identifier_only) {
     std::size_t start = before.size();
     while (start > 0 && is_identifier_char(before[start - 1])) --start;
-    if (start < before.size()) before = before.substr(start);
+    if (start < before.size()) {
+      result.prefix = trim(before.substr(0, start));
+      before = before.substr(start);
+    }
   }
   result.name = std::string(before);
   const std::size_t close = line.rfind(')');
   const std::size_t end = close == std::string::npos || close < open ? line.size() : close;
+  if (end < line.size()) result.suffix = trim(std::string_view(line).substr(end + 1));
   result.params = Lines{std::string(trim(std::string_view(line).substr(open + 1, end - open - 1)))};
   return result;
+}
+
+}  // namespace
+
+Lines lines_of(const TextLineList& list) {
+  Lines lines;
+  for (const TextLine* l = list.first; l != nullptr; l = l->next) lines.emplace_back(l->text());
+  return lines;
+}
+
+std::optional<Lines> optional_lines(const TextLineList& list) {
+  if (list.empty()) return std::nullopt;
+  return lines_of(list);
+}
+
+std::string joined_text(const Lines& text) {
+  std::string line;
+  for (const std::string& l : text) {
+    if (!line.empty() && !l.empty()) line += ' ';
+    line += l;
+  }
+  return line;
+}
+
+CallText split_call_text(const Lines& text, bool identifier_only) {
+  std::string line;
+  CallParts parts = split_parts(text, identifier_only, line);
+  return {std::move(parts.name), std::move(parts.params)};
+}
+
+HeaderText split_header(const Lines& text) {
+  std::string line;
+  CallParts parts = split_parts(text, true, line);
+  const bool typed = !parts.prefix.empty() || !parts.suffix.empty();
+  return {std::move(parts.name), std::move(parts.params), typed};
 }
 
 std::string header_text(const std::string& name, const std::optional<Lines>& params) {
@@ -89,6 +130,44 @@ Lines counter_main_text(const Counter& counter) { return {counter.variable + " :
 Lines counter_second_text(const Counter& counter, const std::string& step_word) {
   if (counter.step.empty() || counter.step == "1") return {counter.end};
   return {counter.end + " " + step_word + " " + counter.step};
+}
+
+std::optional<Counter> parse_for_text(const Lines& text, const ForKeywords& keywords) {
+  if (text.size() != 1) return std::nullopt;
+  std::string_view rest = trim(text.front());
+  if (starts_with_word(rest, keywords.pre)) rest = trim(rest.substr(keywords.pre.size()));
+  std::size_t assign = rest.find("<-");
+  if (assign == std::string_view::npos) assign = rest.find(":=");
+  if (assign == std::string_view::npos) return std::nullopt;
+  Counter c;
+  c.variable = std::string(trim(rest.substr(0, assign)));
+  rest = rest.substr(assign + 2);
+  const std::string post = " " + upper_case(keywords.post) + " ";
+  const std::size_t to = upper_case(rest).find(post);
+  if (to == std::string_view::npos) return std::nullopt;
+  c.start = std::string(trim(rest.substr(0, to)));
+  std::string_view end = trim(rest.substr(to + post.size()));
+  const std::string step = " " + upper_case(keywords.step) + " ";
+  const std::size_t by = upper_case(end).find(step);
+  if (by != std::string_view::npos) {
+    c.step = std::string(trim(end.substr(by + step.size())));
+    end = trim(end.substr(0, by));
+  }
+  c.end = std::string(end);
+  if (c.variable.empty() || c.start.empty() || c.end.empty()) return std::nullopt;
+  return c;
+}
+
+bool is_default_label(std::string_view label) {
+  static constexpr std::string_view kWords[] = {"DEFAULT", "ELSE",  "SONST", "OTHERWISE", "OTHER",
+                                                "OTHERS",  "ANDERNFALLS", "_"};
+  std::string_view word = trim(label);
+  if (word.ends_with(':')) word = trim(word.substr(0, word.size() - 1));
+  const std::string upper = upper_case(word);
+  for (std::string_view w : kWords) {
+    if (upper == w) return true;
+  }
+  return false;
 }
 
 }  // namespace tavo::nsd

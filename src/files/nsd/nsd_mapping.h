@@ -6,9 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "model/text_lines.h"
+
 namespace tavo::nsd {
 
 using Lines = std::vector<std::string>;
+
+Lines lines_of(const TextLineList& list);
+// The lines of a list that may be nil (a parameter list): nil gives none.
+std::optional<Lines> optional_lines(const TextLineList& list);
+// The lines as one, joined by blanks (an empty line adds none), as calls
+// and headers are read.
+std::string joined_text(const Lines& text);
 
 // A call or header text "name(a, b)": the name before the first parenthesis
 // (for a call the identifier right before it), and the text between it and
@@ -19,6 +28,18 @@ struct CallText {
   std::optional<Lines> params;
 };
 CallText split_call_text(const Lines& text, bool identifier_only);
+
+// A diagram's header: the identifier right before the first parenthesis is
+// the name, so that "isLeapYear(year): boolean" and "int days(int m)" name
+// isLeapYear and days. What stands before the name or after the closing
+// parenthesis is the result type (`typed`). No parenthesis: the whole first
+// line is the name.
+struct HeaderText {
+  std::string name;
+  std::optional<Lines> params;
+  bool typed = false;
+};
+HeaderText split_header(const Lines& text);
 
 // The header of a structogram: "name" or "name(params)", the parameter
 // lines joined by blanks.
@@ -46,6 +67,20 @@ struct Counter {
 std::optional<Counter> parse_counter(const Lines& main_text, const Lines& second_text, const std::string& step_word);
 Lines counter_main_text(const Counter& counter);
 Lines counter_second_text(const Counter& counter, const std::string& step_word);
+
+// A counted loop's NSD text "for i <- 1 to n by 2" (":=" for "<-" too), read
+// with the diagram's keywords.
+struct ForKeywords {
+  std::string pre = "for";
+  std::string post = "to";
+  std::string step = "by";
+};
+std::optional<Counter> parse_for_text(const Lines& text, const ForKeywords& keywords);
+
+// Whether a CASE column's label names the default branch ("default",
+// "sonst", "else", "OTHER", "_" ... any case, a colon after it allowed):
+// the last column so labelled is written as the default branch.
+bool is_default_label(std::string_view label);
 
 // The text of a pre-test loop that NSD shows as an endless loop.
 inline constexpr const char* kEndlessText = "endlos";

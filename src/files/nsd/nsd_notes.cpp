@@ -1,5 +1,7 @@
 #include "files/nsd/nsd_notes.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "ui/dialogs.h"
 
@@ -11,6 +13,8 @@ using namespace tavo::literals;
 
 // Lines named in one message; the rest are counted.
 constexpr std::size_t kLinesNamed = 3;
+// Characters of a detail a box shows.
+constexpr std::size_t kDetailWidth = 40;
 
 const char* loss_text(Loss loss) {
   switch (loss) {
@@ -25,6 +29,10 @@ const char* loss_text(Loss loss) {
     case Loss::kMissingSequence: return "fehlende Folgen (children,|qTrue ...) wurden leer angelegt"_cp437;
     case Loss::kCaseBranches: return "Fälle und Zweige einer Auswahl|passen nicht zusammen"_cp437;
     case Loss::kTooManyColumns: return "mehr als 64 Spalten:|die weiteren fehlen"_cp437;
+    case Loss::kResultTypes: return "der Ergebnistyp der Kopfzeile|fehlt in TAVO:"_cp437;
+    case Loss::kKeywords: return "eigene Schlüsselwörter kennt|TAVO nicht, sie fehlen:"_cp437;
+    case Loss::kCaseDefault: return "Sonst-Zweige, die TAVO nicht|als solche erkennt (Fall im|NSD-Export):"_cp437;
+    case Loss::kInvalidUtf8: return "ungültige UTF-8-Bytes|wurden zu ?"_cp437;
     case Loss::kCount: break;
   }
   return "";
@@ -35,6 +43,12 @@ const char* loss_text(Loss loss) {
 void ImportNotes::add(Loss loss, long line) {
   std::vector<long>& lines = lines_[static_cast<std::size_t>(loss)];
   if (lines.empty() || lines.back() != line) lines.push_back(line);
+}
+
+void ImportNotes::add(Loss loss, long line, const std::string& detail) {
+  add(loss, line);
+  std::vector<std::string>& details = details_[static_cast<std::size_t>(loss)];
+  if (std::find(details.begin(), details.end(), detail) == details.end()) details.push_back(detail);
 }
 
 bool ImportNotes::empty() const {
@@ -57,6 +71,11 @@ std::vector<std::string> ImportNotes::texts(const std::string& file_name) const 
     if (lines.size() > kLinesNamed) text += " +" + std::to_string(lines.size() - kLinesNamed);
     text += ":|";
     text += loss_text(static_cast<Loss>(i));
+    const std::vector<std::string>& details = details_[i];
+    for (std::size_t n = 0; n < details.size() && n < kLinesNamed; ++n) {
+      text += "|" + std::string(details[n].substr(0, kDetailWidth));
+    }
+    if (details.size() > kLinesNamed) text += "|+" + std::to_string(details.size() - kLinesNamed);
     out.push_back(std::move(text));
   }
   return out;

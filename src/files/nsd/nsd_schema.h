@@ -53,13 +53,38 @@ inline constexpr std::string_view kEndValue = "endValue"sv;
 inline constexpr std::string_view kStepConst = "stepConst"sv;
 inline constexpr std::string_view kNoColour = "ffffff"sv;
 
-// Keyword attributes of <root> and their defaults.
+// Keyword attributes of <root>.
 inline constexpr std::string_view kPreFor = "preFor"sv;
 inline constexpr std::string_view kPostFor = "postFor"sv;
 inline constexpr std::string_view kStepFor = "stepFor"sv;
+inline constexpr std::string_view kPreForIn = "preForIn"sv;
+inline constexpr std::string_view kPostForIn = "postForIn"sv;
+inline constexpr std::string_view kPreLeave = "preLeave"sv;
 inline constexpr std::string_view kPreReturn = "preReturn"sv;
 inline constexpr std::string_view kPreExit = "preExit"sv;
 inline constexpr std::string_view kPreThrow = "preThrow"sv;
+
+// A keyword with the other editor's default, and whether the import turns
+// what it marks into TAVO's own form (a counted loop's parts); the others
+// stay in the texts as written, so a diagram's own word for them is lost.
+struct Keyword {
+  std::string_view attribute;
+  std::string_view usual;
+  bool converted;
+  bool exported;  // declared in every exported diagram
+};
+inline constexpr Keyword kKeywords[] = {
+    {"preAlt"sv, ""sv, false, false},       {"postAlt"sv, ""sv, false, false},
+    {"preCase"sv, ""sv, false, false},      {"postCase"sv, ""sv, false, false},
+    {kPreFor, "for"sv, true, true},         {kPostFor, "to"sv, true, true},
+    {kStepFor, "by"sv, true, true},         {kPreForIn, "foreach"sv, false, false},
+    {kPostForIn, "in"sv, false, false},     {"preWhile"sv, "while"sv, false, false},
+    {"postWhile"sv, ""sv, false, false},    {"preRepeat"sv, "until"sv, false, false},
+    {"postRepeat"sv, ""sv, false, false},   {kPreLeave, "leave"sv, false, true},
+    {kPreReturn, "return"sv, false, true},  {kPreExit, "exit"sv, false, true},
+    {kPreThrow, "throw"sv, false, true},    {"input"sv, "INPUT"sv, false, false},
+    {"output"sv, "OUTPUT"sv, false, false},
+};
 
 // TAVO attributes (local names; written with the tavo prefix). Symbols:
 inline constexpr std::string_view kTavoKind = "kind"sv;  // "undefined" for a placeholder

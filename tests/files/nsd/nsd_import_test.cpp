@@ -78,7 +78,7 @@ TEST_F(NsdTest, EveryElementBecomesItsSymbol) {
   EXPECT_EQ(nth_column(alternative, 1)->next->object->call()->name.view(), "");
 
   const TreeNode* counted = alternative->next;
-  EXPECT_EQ(join_lines(counted->object->counted()->text2), "n step 2");
+  EXPECT_EQ(join_lines(counted->object->counted()->text2), "n by 2");
   const TreeNode* plain_call = counted->first_column;
   EXPECT_EQ(plain_call->object->call()->name.view(), "Zeige");
   EXPECT_TRUE(plain_call->object->call()->params.empty());  // no parentheses: no list
