@@ -225,6 +225,71 @@ TEST_F(NsdTest, DiagramsBecomeOneProgram) {
   EXPECT_EQ(program.first->next->object->root()->name.view(), "Teil_2");
 }
 
+TEST_F(NsdTest, HeadersLoopsAndBranchesMeanWhatTheDiagramSays) {
+  struct Case {
+    const char* what;
+    std::string header;      // the root's text attribute
+    std::string root_extra;  // further attributes of <root>
+    std::string body;
+    const char* picture;
+    const char* name;
+    const char* params;     // joined by "|"; "-" for none
+    const char* root_text;  // joined by "|"
+    std::vector<const char*> told;
+  };
+  const std::string tavo_ns = " xmlns:tavo='https://tavo.invalid/nsd/1'";
+  const Case cases[] = {
+      {"Pascal result type", "&#34;isLeapYear(year): boolean&#34;", "", "", "1:isLeapYear(year): boolean[0:*]", "isLeapYear", "year",
+       "isLeapYear(year): boolean", {}},
+      {"C result type", "&#34;int daysInMonth423(int m)&#34;", "", "", "1:int daysInMonth423(int m)[0:*]", "daysInMonth423", "int m",
+       "int daysInMonth423(int m)", {}},
+      {"a header over two lines", "&#34;long summe(int a,&#34;,&#34;int b)&#34;", "", "", "1:long summe(int a,/int b)[0:*]", "summe",
+       "int a, int b", "long summe(int a,|int b)", {}},
+      {"no type: the text stays", "&#34;drucken(jahr, kapital)&#34;", "", "", "1:*[0:*]", "drucken", "jahr, kapital",
+       "*", {}},
+      {"TAVO's own text keeps its place", "&#34;f(x): int&#34;", tavo_ns + " tavo:text='\"Beschreibung\"'", "",
+       "1:Beschreibung[0:*]", "f", "x", "Beschreibung", {"IN.NSD|Zeile 2:|der Ergebnistyp", "|f(x): int"}},
+      {"counter with the usual keywords",
+       "Haupt", "",
+       "<for text='\"for i &lt;- 10 to 1 by -2\"' counterVar='i' startValue='10' endValue='1' stepConst='-2' "
+       "style='COUNTER'><qFor/></for>",
+       "1:*[7:i := 10[0:*]]", "Haupt", "-", "*", {}},
+      {"counter from its text, with the diagram's keywords", "Haupt",
+       " preFor='f\xC3\xBCr' postFor='bis' stepFor='schritt'",
+       "<for text='\"f\xC3\xBCr i &lt;- 10 bis 1 schritt -2\"' style='COUNTER'><qFor/></for>",
+       "1:*[7:i := 10[0:*]]", "Haupt", "-", "*", {}},
+      {"own words TAVO cannot carry", "Haupt",
+       " preLeave='verlasse' input='lies' output='OUTPUT' preFor='for' preWhile='' preReturn='RETURN'",
+       "<jump text='\"verlasse\"'/>", "1:*[4:verlasse]", "Haupt", "-", "*",
+       {"IN.NSD|Zeile 2:|eigene Schl\xC3\xBCsselw\xC3\xB6rter", "|preLeave=\"verlasse\"|input=\"lies\"\n"}},
+      {"a default branch TAVO knows", "Haupt", "",
+       "<case text='\"k\",\"1\",\"default\"'><qCase/><qCase><instruction text='\"d\"'/></qCase></case>"
+       "<case text='\"k\",\"1\",\"Sonst:\"'><qCase/><qCase/></case>",
+       "1:*[9:k[12:1,0:*|12:default,2:d],9:k[12:1,0:*|12:Sonst:,0:*]]", "Haupt", "-", "*", {}},
+      {"a default branch TAVO does not know", "Haupt", "",
+       "<case text='\"k\",\"1\",\"Fehler\"'><qCase/><qCase/></case>", "1:*[9:k[12:1,0:*|12:Fehler,0:*]]", "Haupt",
+       "-", "*", {"IN.NSD|Zeile 4:|Sonst-Zweige", "|Fehler\n"}},
+  };
+  for (const Case& c : cases) {
+    dialogs.boxes.clear();
+    ASSERT_EQ(import(diagram(c.header, c.body.empty() ? "" : c.body + "\n", "sub", c.root_extra)), kOk) << c.what;
+    EXPECT_EQ(structogram(0), c.picture) << c.what;
+    const TreeNode* root = program.first;
+    EXPECT_EQ(root->object->root()->name.view(), c.name) << c.what;
+    EXPECT_EQ(root->object->root()->params.empty() ? "-" : join_lines(root->object->root()->params, "|"), c.params)
+        << c.what;
+    EXPECT_EQ(join_lines(root->object->text, "|"), c.root_text) << c.what;
+    const std::string told = boxes();
+    for (const char* expected : c.told) EXPECT_NE(told.find(expected), std::string::npos) << c.what << "\n" << told;
+    EXPECT_EQ(dialogs.boxes.size(), c.told.empty() ? 0u : 1u) << c.what << "\n" << told;
+  }
+  // The counter's second text says the step with the other editor's word.
+  ASSERT_EQ(import(diagram("Haupt", std::string(cases[5].body) + "\n")), kOk);
+  EXPECT_EQ(join_lines(program.first->first_column->object->counted()->text2), "1 by -2");
+  ASSERT_EQ(import(diagram("Haupt", std::string(cases[6].body) + "\n", "program", cases[6].root_extra)), kOk);
+  EXPECT_EQ(join_lines(program.first->first_column->object->counted()->text2), "1 by -2");
+}
+
 TEST_F(NsdTest, AMissingChildrenGivesAnEmptyStructogram) {
   ASSERT_EQ(import("<root text='\"Leer\"' type='program'/>"), kOk);
   EXPECT_EQ(structogram(0), "1:*[0:*]");

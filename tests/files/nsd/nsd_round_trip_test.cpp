@@ -107,5 +107,66 @@ TEST_F(NsdRoundTrip, WhatNsdCannotSayTravelsInTavoAttributes) {
   EXPECT_EQ(nsd_document(context, program.first->next).find("tavo:program"), std::string::npos);
 }
 
+TEST_F(NsdRoundTrip, TheStandardAttributesSayWhatTheOtherEditorReads) {
+  // The main structogram comes last, as in a Pascal or C program; a
+  // header with a result type, a call whose text is a comment, a default
+  // branch and a counter stepping down.
+  const std::string file = dos_text(
+      "PROGRAM Zinsen\nATTRIBUTE\nATTR_END\n"
+      "PROCEDURE Drucken\nATTRIBUTE\nTEXT\nDrucken(Jahr: Integer): Boolean\nTEXTEND\n"
+      "PARAMETER\nJahr: Integer\nTEXTEND\nATTR_END\nBEGIN\nEND\n\n"
+      "PROCEDURE Suche\nATTRIBUTE\nTEXT\nohne Parameter\nTEXTEND\nATTR_END\nBEGIN\nEND\n\n"
+      "PROCEDURE Zinsen\nATTRIBUTE\nTEXT\n*\nTEXTEND\nATTR_END\nBEGIN\n"
+      "PROCEDURE Drucken\nATTRIBUTE\nTEXT\nEine Zeile drucken\nTEXTEND\nNAME\nDrucken\n"
+      "PARAMETER\njahr, kapital\nTEXTEND\nATTR_END\n"
+      "PROCEDURE Suche\nATTRIBUTE\nTEXT\nx := Suche()\nTEXTEND\nNAME\nSuche\nPARAMETER\n\nTEXTEND\nATTR_END\n"
+      "CASE\nATTRIBUTE\nTEXT\nwahl\nTEXTEND\nATTR_END\n"
+      "BEGIN\nXCASE\nATTRIBUTE\nTEXT\n1\nTEXTEND\nATTR_END\nEND\n"
+      "BEGIN\nXCASE\nATTRIBUTE\nTEXT\nsonst\nTEXTEND\nATTR_END\nEND\nEND\n"
+      "FOR\nATTRIBUTE\nTEXT\ni := 10\nTEXTEND\nTEXT2\n1 step -2\nTEXTEND\nATTR_END\nEND\n"
+      "FOR\nATTRIBUTE\nTEXT\nj := 1\nTEXTEND\nTEXT2\nn by 2\nTEXTEND\nATTR_END\nEND\n"
+      "END\n");
+  ASSERT_EQ(load(file), kOk);
+  const TreeNode* drucken = program.first;
+  const TreeNode* suche = drucken->next;
+  const TreeNode* zinsen = suche->next;
+  struct Case {
+    const TreeNode* root;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {drucken,
+       {"text=\"&#34;Drucken(Jahr: Integer): Boolean&#34;\"", "type=\"sub\"", "preFor=\"for\" postFor=\"to\" stepFor=\"by\""}},
+      {suche, {"text=\"&#34;Suche&#34;\"", "type=\"sub\"", "tavo:text=\"&#34;ohne Parameter&#34;\""}},
+      {zinsen,
+       {"text=\"&#34;Zinsen&#34;\"", "type=\"program\"", "tavo:program=\"Zinsen\"",
+        "<call text=\"&#34;Drucken(jahr, kapital)&#34;\"", "tavo:text=\"&#34;Eine Zeile drucken&#34;\"",
+        "<call text=\"&#34;x := Suche()&#34;\"", "text=\"&#34;wahl&#34;,&#34;1&#34;,&#34;sonst&#34;\"",
+        "text=\"&#34;for i &lt;- 10 to 1 by -2&#34;\" counterVar=\"i\" startValue=\"10\" endValue=\"1\" "
+        "stepConst=\"-2\"",
+        "tavo:text2=\"&#34;1 step -2&#34;\"", "text=\"&#34;for j &lt;- 1 to n by 2&#34;\""}},
+  };
+  for (const Case& c : cases) {
+    const std::string xml = nsd_document(context, c.root);
+    for (const char* expected : c.expected) EXPECT_NE(xml.find(expected), std::string::npos) << expected << "\n" << xml;
+    EXPECT_EQ(xml.find("tavo:program") != std::string::npos, c.root == zinsen);
+  }
+  const std::string zinsen_xml = nsd_document(context, zinsen);
+  EXPECT_EQ(zinsen_xml.find("%"), std::string::npos) << zinsen_xml;
+  EXPECT_EQ(zinsen_xml.find("tavo:text2=\"&#34;n by 2"), std::string::npos) << zinsen_xml;
+
+  const std::string smd = save();
+  EXPECT_EQ(through_nsd(), smd);
+  EXPECT_EQ(told(), "");
+  EXPECT_EQ(program.program_name.view(), "Zinsen");
+
+  // Without a structogram of the program's name the first is the main one;
+  // the main one with parameters is a subroutine all the same.
+  program.program_name.assign("Anders");
+  EXPECT_NE(nsd_document(context, program.first).find("tavo:program=\"Anders\""), std::string::npos);
+  EXPECT_NE(nsd_document(context, program.first).find("type=\"sub\""), std::string::npos);
+  EXPECT_NE(nsd_document(context, program.first->next->next).find("type=\"sub\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavo
