@@ -15,7 +15,10 @@ TEST_F(CliTest, NsdFilesOfEveryStructogramConvertBackToTheSameProgram) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(exists("dia/Notenrechner.nsd"));
   EXPECT_TRUE(exists("dia/Einlesen.nsd"));
-  EXPECT_NE(get("dia/Notenrechner.nsd").find("type=\"program\""), std::string::npos);
+  // The main structogram takes a parameter list: a subroutine for the other
+  // editor, TAVO's program all the same.
+  EXPECT_NE(get("dia/Notenrechner.nsd").find("type=\"sub\""), std::string::npos);
+  EXPECT_NE(get("dia/Notenrechner.nsd").find("tavo:program=\"Notenrechner\""), std::string::npos);
   EXPECT_NE(get("dia/Einlesen.nsd").find("type=\"sub\""), std::string::npos);
   // The sub's file first: the positions put the program back in order; the
   // extension counts in any case.

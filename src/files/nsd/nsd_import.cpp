@@ -162,8 +162,12 @@ class DiagramReader {
     // as written, where the export finds it again.
     if (auto exact = tavo_lines(root, kTavoText)) {
       if ((code = set_text(o.text, *exact)) != kOk) return code;
-      if (header.typed && *exact != header_lines &&
-          header_text(part.name.str(), optional_lines(part.params)) != joined_text(header_lines)) {
+      // TAVO's header is the name and the parameters unless it was the
+      // structogram's text; where they have their own attributes the
+      // standard header need not show them exactly.
+      const bool tavo_header = tavo_string(root, kTavoName) || tavo_lines(root, kTavoParams) ||
+                               header_text(part.name.str(), optional_lines(part.params)) == joined_text(header_lines);
+      if (header.typed && *exact != header_lines && !tavo_header) {
         notes_.add(Loss::kResultTypes, line_, joined_text(header_lines));
       }
     } else if (header.typed) {
