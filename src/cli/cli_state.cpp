@@ -33,7 +33,9 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
       invocation.ini_file.empty()
           ? read_ini_file(state.directories, driver, dos_state().current)
           : read_ini_file_at(invocation.ini_file, state.directories, driver, dos_state().current);
-  (void)ini;  // a bad EXTMODE concerns only the graphics start of the editor
+  // A bad EXTMODE concerns only the graphics start of the editor; an INI
+  // that could not be read to its end stops the command.
+  if (ini.read_error != kOk) return ini.read_error;
   // The settings files of a colour display, as the editor reads them there.
   read_system_settings_file(state.directories.start_dir, true, state.settings);
   read_printer_settings_file(state.directories.start_dir, true, state.printer);

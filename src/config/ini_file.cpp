@@ -85,6 +85,7 @@ IniReadResult read_open_ini(DosTextReader& in, const std::string& path, Director
       break;
     }
   }
+  result.read_error = in.error();
   return result;
 }
 
@@ -101,8 +102,9 @@ IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const Cur
 
 IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, DriverSettings& driver,
                                const CurrentDirectories& current) {
+  // The file the user named: a FIFO is waited for and read to its end.
   DosTextReader in;
-  if (in.open(path) == kOk) return read_open_ini(in, path, dirs, driver, current);
+  if (in.open(path, DosWait::kForWriter) == kOk) return read_open_ini(in, path, dirs, driver, current);
   set_all_directories(dirs, dirs.program_dir);
   return IniReadResult{};
 }

@@ -17,6 +17,9 @@ struct IniReadResult {
   bool found = false;         // a TAVO.INI was opened
   std::string path;           // the one that was read
   bool bad_ext_mode = false;  // EXTMODE held no integer: the start ends with 996
+  // The file could not be read to its end (a read error, or 107 for an
+  // input longer than kTextFileByteLimit): the lines before it count.
+  ErrorCode read_error = kOk;
 };
 
 // One line of the file applied to the settings: the key is the text in front

@@ -75,6 +75,7 @@ bool prepare_start_state(EditorApp& app, const std::vector<std::string>& paramet
   const IniReadResult ini = ini_file.empty() ? read_ini_file(app.dirs, app.driver, dos_state().current)
                                              : read_ini_file_at(ini_file, app.dirs, app.driver, dos_state().current);
   if (ini.bad_ext_mode) return false;
+  if (ini.read_error != kOk) app.editor.pending_error = ini.read_error;
   load_system_settings(app);
   // The start options without the hardware yet: the files they name.
   app.options = parse_start_options(parameters, 0, 0);

@@ -1,8 +1,11 @@
 #include "files/smd_open.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
+#include "platform/heap_budget.h"
 #include "ui/dialogs.h"
 
 namespace tavo {
@@ -36,14 +39,23 @@ OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name,
   return OpenResult::kOpened;
 }
 
+std::uint64_t named_input_byte_limit() {
+  return std::max<std::uint64_t>(kTextFileByteLimit, heap_budget().limit());
+}
+
 ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name) {
-  const ErrorCode code = reader.open(file_name);
+  const ErrorCode code = reader.open(file_name, DosWait::kForWriter);
+  reader.set_byte_limit(named_input_byte_limit());
   if (code == kOk) return kOk;
+  tell_missing_file(file_name);
+  return code;
+}
+
+void tell_missing_file(const std::string& file_name) {
   std::string message = "|Ein File unter dem Namen|»"_cp437;
   message += name_and_extension(file_name);
   message += "«|existiert nicht!"_cp437;
   message_box(5, message, 1, "    OK");
-  return code;
 }
 
 }  // namespace tavo

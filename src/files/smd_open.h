@@ -1,5 +1,6 @@
 #pragma once
 // Opening structogram (and source) files with the editor's questions.
+#include <cstdint>
 #include <string>
 
 #include "platform/dos/dos_text_file.h"
@@ -15,7 +16,14 @@ enum class OpenResult { kOpened, kDeclined, kFailed };
 OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name, ErrorCode* error = nullptr);
 
 // Opens `file_name` for reading; a file that cannot be opened is told with
-// the "existiert nicht" message and gives its DOS code.
+// the "existiert nicht" message and gives its DOS code. The file is one the
+// user named: a FIFO is waited for and read to its end, as long as the heap
+// budget (at least kTextFileByteLimit) allows.
 ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name);
+// The "existiert nicht" message for a file that could not be opened.
+void tell_missing_file(const std::string& file_name);
+// What a file the user named may hold: everything goes into the heap, so
+// the heap budget's size, but never less than kTextFileByteLimit.
+std::uint64_t named_input_byte_limit();
 
 }  // namespace tavo

@@ -504,6 +504,8 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
     if (code != kOk || reader.at_end()) break;
     reader.keyword_line(line);
   }
+  // A file that could not be read to its end is no file read.
+  if (code == kOk && opened.error() != kOk) code = opened.error();
   opened.close();
   if (code != kOk) {
     code = reported_read_error(code);

@@ -1,5 +1,6 @@
 #include "model/text_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/dos/dos_file.h"
@@ -10,7 +11,9 @@ namespace tavo {
 
 bool read_text_file(const std::string& file_name, TextLineList& list) {
   auto reader = std::make_unique<DosTextReader>();
-  if (reader->open(file_name) != kOk) return false;
+  // A file the user named: a FIFO is waited for and read to its end.
+  if (reader->open(file_name, DosWait::kForWriter) != kOk) return false;
+  reader->set_byte_limit(std::max<std::uint64_t>(kTextFileByteLimit, heap_budget().limit()));
   TextLineList result;
   TextLine* tail = nullptr;
   std::string line;
@@ -19,6 +22,11 @@ bool read_text_file(const std::string& file_name, TextLineList& list) {
     TextLine* made = make_line(line);
     if (made == nullptr) break;
     insert_line_after(result, tail, made);
+  }
+  // An input that ended in an error (or went on without end) is not taken.
+  if (reader->error() != kOk) {
+    free_lines(result);
+    return false;
   }
   list = std::move(result);
   return true;

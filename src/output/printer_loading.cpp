@@ -50,7 +50,14 @@ bool load_printer_definition(const std::string& path, PrinterState& printer,
   }
   DefinitionEntries entries;
   const int failed_line = read_definition_entries(reader, entries);
+  const ErrorCode read_error = reader.error();
   reader.close();
+  if (read_error != kOk) {
+    // An endless device or a broken file: the old definition is gone all the same.
+    no_printer(printer, settings);
+    report_error(read_error, path);
+    return false;
+  }
   remember_file(path, printer, settings, directories);
   if (failed_line > 0) {
     no_printer(printer, settings);

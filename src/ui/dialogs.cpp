@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "config/settings.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_text_file.h"
 #include "ui/boxes/box_layout.h"
 
 namespace tavo {
@@ -153,18 +155,43 @@ std::string error_unit_description(ErrorCode code) {
   }
 }
 
+namespace {
+
+// The next line of the message file without its CR LF, cut to 255
+// characters; `bytes` counts what was read. False at the end of the file.
+bool next_message_line(std::istream& in, std::string& line, std::uint64_t& bytes) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  int c = buffer->sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+    if (++bytes > kTextFileByteLimit) return true;
+    if (line.size() < 256) line.push_back(static_cast<char>(c));
+  }
+  ++bytes;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > 255) line.resize(255);
+  return true;
+}
+
+}  // namespace
+
 std::string error_text(ErrorCode code) {
   const std::string path = message_dir + "ERROR.MSG";
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return "Datei ERROR.MSG nicht gefunden!";
+  // A directory of that name, a device or FIFO (never waited for), or a
+  // file the user may not read.
+  if (!std::filesystem::is_regular_file(path, ec)) return kUnreadableMessages;
   std::ifstream in(path, std::ios::binary);
-  // A directory of that name, or a file the user may not read.
-  if (!in || !std::filesystem::is_regular_file(path, ec)) return kUnreadableMessages;
+  if (!in) return kUnreadableMessages;
   const std::string key = std::to_string(code);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 255) line.resize(255);
+  std::uint64_t bytes = 0;
+  // Lines are read at most 255 characters long, the rest skipped; a file
+  // past the text file limit (one that grows while read) counts as unreadable.
+  while (next_message_line(in, line, bytes)) {
+    if (bytes > kTextFileByteLimit) return kUnreadableMessages;
     if (!line_matches(line, key)) continue;
     std::size_t colon = line.find(':');
     std::string text = colon == std::string::npos ? line : line.substr(colon + 1);

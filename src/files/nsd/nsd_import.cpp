@@ -18,6 +18,7 @@
 #include "model/model_errors.h"
 #include "model/strings.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 #include "ui/dialogs.h"
@@ -59,20 +60,26 @@ void show_damaged(const Diagram& d, long line, const std::string& what) {
   message_box(5, text, 1, "    OK");
 }
 
+// The file once, as the user named it: a FIFO is waited for and read to its
+// end, and an input beyond the heap budget's size is refused (107).
 ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
-  {
-    // The editor's own message when the file is missing.
-    DosTextReader probe;
-    if (ErrorCode code = open_for_reading(probe, file_name); code != kOk) return code;
-  }
   DosHandle handle = -1;
-  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle); code != kOk) return code;
+  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
+    tell_missing_file(file_name);
+    return code;
+  }
+  const std::uint64_t limit = named_input_byte_limit();
   char buffer[65536];
   ErrorCode code = kOk;
   for (;;) {
     std::size_t count = 0;
     code = dos_read(handle, buffer, sizeof buffer, count);
     if (code != kOk || count == 0) break;
+    if (bytes.size() + count > limit) {
+      code = kDosInputTooLong;
+      bytes.clear();
+      break;
+    }
     bytes.append(buffer, count);
   }
   dos_close(handle);

@@ -109,7 +109,8 @@ bool read_language_definition(const std::string& file_name, LanguageDefinition& 
   DosTextReader in;
   if (in.open(file_name) != kOk) return false;
   DosLines lines(in);
-  return read_values(lines, definition);
+  // A definition that could not be read to its end is no definition.
+  return read_values(lines, definition) && in.error() == kOk;
 }
 
 bool parse_language_definition(std::string_view text, LanguageDefinition& definition) {

@@ -26,6 +26,8 @@ inline constexpr ErrorCode kDosInvalidDrive = 15;
 inline constexpr ErrorCode kDosCannotRemoveCurrentDir = 16;
 inline constexpr ErrorCode kDosNotSameDevice = 17;
 inline constexpr ErrorCode kDosNoMoreFiles = 18;
+// Create new file (function 5Bh): the name is taken already.
+inline constexpr ErrorCode kDosFileExists = 80;
 
 // Input/output errors of typed and text files.
 inline constexpr ErrorCode kDosDiskReadError = 100;
@@ -34,6 +36,9 @@ inline constexpr ErrorCode kDosFileNotAssigned = 102;
 inline constexpr ErrorCode kDosFileNotOpen = 103;
 inline constexpr ErrorCode kDosFileNotOpenForInput = 104;
 inline constexpr ErrorCode kDosFileNotOpenForOutput = 105;
+// An input that goes on past what its reader takes (an endless device or
+// FIFO, or a file beyond its reader's limit): nothing of it is used.
+inline constexpr ErrorCode kDosInputTooLong = 107;
 
 // Critical errors (the INT 24h class).
 inline constexpr ErrorCode kDosWriteProtected = 150;

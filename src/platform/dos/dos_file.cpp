@@ -16,6 +16,7 @@
 #include "platform/dos/host_lookup.h"
 #include "platform/dos/host_output.h"
 #include "platform/dos/write_failure.h"
+#include "platform/termination_signal.h"
 #include "platform/ports/printer_port.h"
 
 namespace tavo {
@@ -114,7 +115,7 @@ int dos_device_of(std::string_view path) {
   return -1;
 }
 
-ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle) {
+ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle, DosWait wait) {
   handle = -1;
   if (static_cast<int>(mode) < 0 || static_cast<int>(mode) > 2) return kDosInvalidAccessCode;
   const int device = dos_device_of(path);
@@ -125,12 +126,19 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle) {
   if (!resolved.exists) return kDosFileNotFound;
   if (resolved.is_directory) return kDosAccessDenied;
   const int flags = mode == DosOpenMode::kRead ? O_RDONLY : mode == DosOpenMode::kWrite ? O_WRONLY : O_RDWR;
-  // A FIFO is opened without waiting for its other end: read alone it is
-  // an empty file, written alone it is not ready.
+  // A FIFO is opened without waiting for its other end (read alone it is
+  // an empty file, written alone it is not ready), unless the reader waits
+  // for its writer.
   const bool fifo = find_output_target(resolved.host_path).fifo;
-  const int fd = ::open(resolved.host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY | (fifo ? O_NONBLOCK : 0));
+  const bool no_wait = fifo && (wait == DosWait::kNever || mode != DosOpenMode::kRead);
+  int fd = -1;
+  for (;;) {
+    fd = ::open(resolved.host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY | (no_wait ? O_NONBLOCK : 0));
+    if (fd >= 0 || errno != EINTR) break;
+    if (termination_pending()) return kDosDriveNotReady;
+  }
   if (fd < 0) return dos_error_from_errno(errno);
-  if (fifo) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (no_wait) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   OpenFile file;
   file.kind = HandleKind::kFile;
   file.fd = fd;
@@ -185,12 +193,42 @@ ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup)
   return taken;
 }
 
+ErrorCode dos_create_new(std::string_view path, DosHandle& handle) {
+  handle = -1;
+  if (dos_device_of(path) >= 0) return kDosAccessDenied;
+  ResolvedPath resolved;
+  const ErrorCode error = resolve_dos_path(dos_state(), path, resolved);
+  if (error != kOk) return error;
+  if (resolved.exists || resolved.dangling_link) return kDosFileExists;
+  if (!is_exact_host_path(path) && refused_name(resolved.name)) return kDosPathNotFound;
+  OpenFile file;
+  file.kind = HandleKind::kFile;
+  file.can_read = file.can_write = true;
+  file.drive = drive_of(resolved);
+  file.fd = ::open(resolved.host_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  if (file.fd < 0) return errno == EEXIST ? kDosFileExists : dos_error_from_errno(errno, HostAccess::kWrite);
+  // The umask may take rights away, never add them: the mode is set once more.
+  ::fchmod(file.fd, 0600);
+  file.created_path = resolved.host_path;
+  const ErrorCode taken = take_handle(file, handle);
+  if (taken != kOk) {
+    ::close(file.fd);
+    ::unlink(file.created_path.c_str());
+  }
+  return taken;
+}
+
 ErrorCode dos_close(DosHandle handle) {
   OpenFile* file = handle_entry(handle);
   if (file == nullptr) return kDosInvalidHandle;
   ErrorCode result = kOk;
   if (file->kind == HandleKind::kFile) {
     if (::close(file->fd) != 0) result = dos_error_from_errno(errno, HostAccess::kWrite);
+    if (!file->created_path.empty()) {
+      // A new file that is not complete is no file at all.
+      if (result == kOk) result = file->write_error;
+      if (result != kOk) ::unlink(file->created_path.c_str());
+    }
     if (!file->temp_path.empty()) {
       // Only a complete file takes the place of the old one.
       if (result == kOk) result = file->write_error;
@@ -209,9 +247,10 @@ ErrorCode dos_close(DosHandle handle) {
 ErrorCode dos_discard(DosHandle handle) {
   OpenFile* file = handle_entry(handle);
   if (file == nullptr) return kDosInvalidHandle;
-  if (file->kind == HandleKind::kFile && !file->temp_path.empty()) {
+  if (file->kind == HandleKind::kFile && (!file->temp_path.empty() || !file->created_path.empty())) {
     ::close(file->fd);
     drop_replacement(file->temp_path);
+    if (!file->created_path.empty()) ::unlink(file->created_path.c_str());
     *file = OpenFile{};
     return kOk;
   }
@@ -234,6 +273,7 @@ ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t
           return kOk;
         }
         if (errno != EINTR) return dos_error_from_errno(errno, HostAccess::kRead);
+        if (termination_pending()) return kDosReadFault;
       }
     }
     default: return kOk;  // devices without input are at their end

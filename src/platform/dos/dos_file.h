@@ -29,9 +29,15 @@ inline constexpr std::uint16_t kFileNotWritten = 0x0040;
 // give 100, 101 and 102.
 int dos_device_of(std::string_view path);
 
+// How an open for reading meets a FIFO. A file the program looks up on its
+// own never waits: without a writer the FIFO is an empty file. A file the
+// user named is read as `cat` reads it: the open waits for the writer (152
+// when a termination signal ends the wait).
+enum class DosWait { kNever, kForWriter };
+
 // Open an existing file or device: 2 not found, 3 path not found, 4 no free
 // handle, 5 a directory or no permission, 12 a bad mode.
-ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle);
+ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle, DosWait wait = DosWait::kNever);
 // Create or overwrite (read/write); a new file gets its name in upper case,
 // an existing one keeps its host name. A file is written beside its target
 // and takes its place only when closed after every write worked (with
@@ -42,6 +48,11 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle);
 // directory, a read-only file or any other kind of target.
 enum class DosBackup { kNone, kKeep };
 ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup = DosBackup::kNone);
+// Create new file (function 5Bh): a file that did not exist, made without
+// following a symbolic link, readable and writable by its owner alone; 80
+// when the name is taken (by anything, a dangling link too). It is written
+// in place; closed after a failed write, or discarded, it is removed again.
+ErrorCode dos_create_new(std::string_view path, DosHandle& handle);
 // Closing a created file puts it in place: the first write error of the
 // file, or the error of putting it there, and then nothing has changed.
 ErrorCode dos_close(DosHandle handle);
@@ -49,7 +60,8 @@ ErrorCode dos_close(DosHandle handle);
 ErrorCode dos_discard(DosHandle handle);
 
 // Read/write at most `size` bytes. `count` says how many moved; reading at
-// the end gives count 0 and no error. A cooked (not raw) character device
+// the end gives count 0 and no error; a read interrupted by a termination
+// signal gives 161. A cooked (not raw) character device
 // takes bytes only up to the first character 26; in raw mode all pass.
 ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count);
 ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::size_t& count);

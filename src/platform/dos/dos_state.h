@@ -33,6 +33,8 @@ struct OpenFile {
   std::string replace_path;
   std::string temp_path;
   bool keep_backup = false;
+  // A file made by dos_create_new, removed again unless closed complete.
+  std::string created_path;
   ErrorCode write_error = 0;
 };
 

@@ -42,12 +42,13 @@ const char* find_run_end(const char* at, const char* end) {
 
 }  // namespace
 
-ErrorCode DosTextReader::open(std::string_view path) {
+ErrorCode DosTextReader::open(std::string_view path, DosWait wait) {
   close();
   ended_ = false;
   error_ = kOk;
   position_ = filled_ = 0;
-  return dos_open(path, DosOpenMode::kRead, handle_);
+  bytes_read_ = 0;
+  return dos_open(path, DosOpenMode::kRead, handle_, wait);
 }
 
 void DosTextReader::open_memory(std::string_view bytes) {
@@ -55,6 +56,7 @@ void DosTextReader::open_memory(std::string_view bytes) {
   ended_ = false;
   error_ = kOk;
   position_ = filled_ = 0;
+  bytes_read_ = 0;
   in_memory_ = true;
   memory_ = bytes;
 }
@@ -72,7 +74,14 @@ int DosTextReader::refill_and_peek() {
     }
     position_ = 0;
     filled_ = count;
+    bytes_read_ += count;
     if (error != kOk) error_ = kDosDiskReadError;
+    if (!in_memory_ && bytes_read_ > byte_limit_) {
+      error_ = kDosInputTooLong;
+      filled_ = 0;
+      ended_ = true;
+      return -1;
+    }
     if (error != kOk || count == 0) {
       ended_ = true;
       return -1;

@@ -3,6 +3,7 @@
 // also ends a line, and the character 26 ends the file. Written lines end
 // with CR LF.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 
 namespace tavo {
 
+// What a text reader takes of one file unless its reader says otherwise:
+// far more than any definition, INI, help or message file holds, so that an
+// endless device or FIFO ends with 107 instead of running forever.
+inline constexpr std::uint64_t kTextFileByteLimit = 16u * 1024u * 1024u;
+
 class DosTextReader {
  public:
   DosTextReader() = default;
@@ -18,15 +24,21 @@ class DosTextReader {
   DosTextReader& operator=(const DosTextReader&) = delete;
   ~DosTextReader() { close(); }
 
-  // 0, or the DOS error of opening (2, 3, 5, ...).
-  ErrorCode open(std::string_view path);
+  // 0, or the DOS error of opening (2, 3, 5, ...). A FIFO waits for its
+  // writer only with DosWait::kForWriter (a file the user named).
+  ErrorCode open(std::string_view path, DosWait wait = DosWait::kNever);
+  // The most bytes read from the file; past them reading ends with 107.
+  void set_byte_limit(std::uint64_t bytes) { byte_limit_ = bytes; }
   // Reads `bytes` as if they were a file; they must outlive the reading.
   void open_memory(std::string_view bytes);
   // True once every line has been read (also after character 26).
   bool at_end();
   // The next line without its end; longer than `max_length` it is cut there
-  // and the rest of the line is skipped. 100 on a read error, 104 when not open.
+  // and the rest of the line is skipped. 100 on a read error, 107 past the
+  // byte limit, 104 when not open.
   ErrorCode read_line(std::string& line, std::size_t max_length = 255);
+  // The error that ended the reading (0 at a true end of the file).
+  ErrorCode error() const { return error_; }
   void close();
 
  private:
@@ -48,6 +60,8 @@ class DosTextReader {
   std::size_t filled_ = 0;
   bool ended_ = false;
   ErrorCode error_ = kOk;
+  std::uint64_t byte_limit_ = kTextFileByteLimit;
+  std::uint64_t bytes_read_ = 0;
 };
 
 class DosTextWriter {
