@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -186,6 +188,83 @@ TEST_P(ExampleExportTest, RendersInPopplerLibrsvgAndNetpbmWithoutWarnings) {
     ++pngs;
   }
   EXPECT_EQ(pngs, static_cast<int>(svgs.size()));
+}
+
+// Every text line the print draws, in UTF-8: the structograms' names and
+// texts (a parallel construct's text is not drawn), tabs as blanks.
+std::vector<std::string> drawn_lines(const nlohmann::json& program) {
+  std::vector<std::string> lines;
+  const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& o) {
+    for (const char* key : {"name", "text", "text2"}) {
+      if (!o.contains(key) || o[key].is_null() || (o["kind"] == 10 && std::string(key) == "text")) continue;
+      const nlohmann::json& v = o[key];
+      for (const auto& line : v.is_string() ? nlohmann::json::array({v}) : v) {
+        std::string text = std::regex_replace(line.get<std::string>(), std::regex("\\s+"), " ");
+        text = std::regex_replace(text, std::regex("^ | $"), "");
+        if (!text.empty() && text != "*") lines.push_back(text);
+      }
+    }
+    if (o.contains("columns")) {
+      for (const auto& column : o["columns"]) {
+        for (const auto& child : column) walk(child);
+      }
+    }
+  };
+  for (const auto& s : program["structograms"]) walk(s);
+  return lines;
+}
+
+// The PDF's text through poppler, MuPDF and Ghostscript: every line the
+// structograms draw is one line of each extractor's text, with exactly its
+// characters (umlauts and ß too), upright and with every structogram
+// turned; frame lines are no characters.
+TEST_P(ExampleExportTest, PdfTextLinesAreFoundByPopplerMupdfAndGhostscript) {
+  const std::string name = GetParam();
+  std::string smd = slurp(bin_file(name));
+  put("UPRIGHT.SMD", smd);
+  // Every structogram turned: ROTATE_ROOT first in its attributes.
+  put("TURNED.SMD", std::regex_replace(smd, std::regex("((PROGRAM|PROCEDURE|FUNCTION)[^\r\n]*\r\nATTRIBUTE\r\n)"),
+                                       "$1ROTATE_ROOT\r\n"));
+  for (const char* variant : {"UPRIGHT", "TURNED"}) {
+    SCOPED_TRACE(variant);
+    const std::string in = std::string(variant) + ".SMD";
+    const CliRun dump = run("dump " + in);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const nlohmann::json program = nlohmann::json::parse(dump.out);
+    if (std::string(variant) == "TURNED") {
+      for (const auto& s : program["structograms"]) EXPECT_TRUE(s["turned"].get<bool>()) << s["name"];
+    }
+    const std::vector<std::string> wanted = drawn_lines(program);
+    ASSERT_GT(wanted.size(), 5u);
+    export_ok(in + " text.pdf --all");
+    const struct {
+      const char* extractor;
+      std::string program;
+      std::string args;
+    } extractors[] = {
+        {"poppler", "pdftotext", "-enc UTF-8 text.pdf -"},
+        {"MuPDF", "mutool", "draw -q -F txt text.pdf"},
+        {"Ghostscript", "gs", "-q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -sOutputFile=- text.pdf"},
+    };
+    for (const auto& e : extractors) {
+      const CliRun text = tool(e.program, e.args);
+      ASSERT_EQ(text.status, 0) << e.extractor << ": " << text.err;
+      EXPECT_EQ(text.out.find("\xEF\xBF\xBD"), std::string::npos) << e.extractor << ": a glyph without a character";
+      std::vector<std::string> lines;
+      std::stringstream in_text(text.out);
+      for (std::string line; std::getline(in_text, line);) {
+        lines.push_back(std::regex_replace(line, std::regex("\\s+"), " "));
+      }
+      int missing = 0;
+      for (const std::string& w : wanted) {
+        if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(w) != std::string::npos; })) {
+          ++missing;
+          ADD_FAILURE() << e.extractor << " has no line with \"" << w << "\"";
+        }
+      }
+      std::printf("%s %s, %s: %zu lines, %d not found\n", name.c_str(), variant, e.extractor, wanted.size(), missing);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleExportTest, ::testing::ValuesIn(examples()),

@@ -140,12 +140,16 @@ void PlotOutput::PrintStrokes::line(int x1, int y1, int x2, int y2, int width) {
 }
 
 // The vector canvas draws each character's shape once and repeats it.
-void PlotOutput::PrintStrokes::glyph_started(unsigned char code, int x, int y, int x_advance) {
+void PlotOutput::PrintStrokes::glyph_started(const GlyphStart& glyph) {
   PrinterState& printer = owner_.printer_;
   if (printer.definition.printer_type != kTypePdf || printer.canvas == nullptr) return;
-  const PlotPoint origin = owner_.device_point(x, y);
-  // A turned structogram's texts run upwards.
-  printer.canvas->begin_glyph(code, origin.x, origin.y, owner_.output_.rotated ? 0 : x_advance);
+  GlyphStart on_device = glyph;
+  const PlotPoint origin = owner_.device_point(glyph.x, glyph.y);
+  on_device.x = origin.x;
+  on_device.y = origin.y;
+  // A turned structogram's texts turn with it.
+  if (owner_.output_.rotated) on_device.turns = (glyph.turns + 1) % 4;
+  printer.canvas->begin_glyph(on_device);
 }
 
 void PlotOutput::PrintStrokes::glyph_finished() {

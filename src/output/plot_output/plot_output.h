@@ -64,7 +64,7 @@ class PlotOutput : public LineOutput {
    public:
     explicit PrintStrokes(PlotOutput& owner) : owner_(owner) {}
     void line(int x1, int y1, int x2, int y2, int width) override;
-    void glyph_started(unsigned char code, int x, int y, int x_advance) override;
+    void glyph_started(const GlyphStart& glyph) override;
     void glyph_finished() override;
 
    private:

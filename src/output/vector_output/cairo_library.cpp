@@ -189,6 +189,18 @@ void cairo_set_font_size(cairo_t* cr, double size) {
   TAVO_CAIRO(cairo_set_font_size);
   if (forward != nullptr) forward(cr, size);
 }
+void cairo_set_font_matrix(cairo_t* cr, const cairo_matrix_t* matrix) {
+  TAVO_CAIRO(cairo_set_font_matrix);
+  if (forward != nullptr) forward(cr, matrix);
+}
+void cairo_scaled_font_get_font_matrix(cairo_scaled_font_t* scaled_font, cairo_matrix_t* font_matrix) {
+  TAVO_CAIRO(cairo_scaled_font_get_font_matrix);
+  if (forward != nullptr) forward(scaled_font, font_matrix);
+}
+// Plain arithmetic, the same without the library.
+void cairo_matrix_init(cairo_matrix_t* matrix, double xx, double yx, double xy, double yy, double x0, double y0) {
+  *matrix = cairo_matrix_t{xx, yx, xy, yy, x0, y0};
+}
 cairo_font_options_t* cairo_font_options_create(void) {
   TAVO_CAIRO(cairo_font_options_create);
   return forward != nullptr ? forward() : nullptr;

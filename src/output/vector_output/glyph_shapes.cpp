@@ -2,12 +2,14 @@
 
 namespace tavo {
 
-PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines, GlyphPoint origin, std::int32_t x_advance) {
+PlacedGlyph GlyphShapes::place(const std::vector<GlyphLine>& lines, GlyphPoint origin, std::int32_t x_advance,
+                               std::uint32_t tag) {
   PlacedGlyph placed;
   placed.x = origin.x;
   placed.y = origin.y;
   relative_.clear();
   key_.assign(reinterpret_cast<const char*>(&x_advance), sizeof x_advance);
+  key_.append(reinterpret_cast<const char*>(&tag), sizeof tag);
   for (const GlyphLine& l : lines) {
     const GlyphLine r{l.x1 - placed.x, l.y1 - placed.y, l.x2 - placed.x, l.y2 - placed.y, l.pen};
     relative_.push_back(r);

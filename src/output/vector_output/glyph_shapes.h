@@ -29,7 +29,10 @@ class GlyphShapes {
  public:
   // The shape of `lines` about `origin`, with the next character's origin
   // `x_advance` to the right (as text finders read it), and where they put it.
-  PlacedGlyph place(const std::vector<GlyphLine>& lines, GlyphPoint origin, std::int32_t x_advance = 0);
+  // Shapes of different `tag`s stay apart even when their lines agree: a
+  // character's shape is that character's alone ("I" and "l" may look alike).
+  PlacedGlyph place(const std::vector<GlyphLine>& lines, GlyphPoint origin, std::int32_t x_advance = 0,
+                    std::uint32_t tag = 0);
   // The lines of shape `shape`, about its origin.
   const std::vector<GlyphLine>& lines(std::uint32_t shape) const { return shapes_[shape]; }
   std::int32_t x_advance(std::uint32_t shape) const { return advances_[shape]; }

@@ -42,6 +42,8 @@ struct VectorCanvas::Cairo {
   GlyphFont font_data;
   cairo_font_face_t* glyph_font = nullptr;
   std::vector<cairo_glyph_t> glyph_run;           // the shapes not yet shown
+  GlyphStyle run_style;                           // their size and direction
+  std::vector<GlyphLine> upright_lines;           // a shape being placed, in its own frame
   std::string run_text;                           // their text: a character's, none for frame lines
   std::vector<cairo_text_cluster_t> clusters;     // which bytes of it each shape shows
   std::pair<double, double> size_pt;              // the page's width and height in points
@@ -131,7 +133,6 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
       c.glyph_font = create_glyph_font(c.font_data);
     }
     cairo_set_font_face(c.cr, c.glyph_font);
-    cairo_set_font_size(c.cr, kGlyphEm);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -199,46 +200,76 @@ void VectorCanvas::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
   }
 }
 
-void VectorCanvas::begin_glyph(unsigned char code, std::int32_t x, std::int32_t y, std::int32_t x_advance) {
+void VectorCanvas::begin_glyph(const GlyphStart& glyph) {
   end_glyph();
   // A PNG has no document to keep shapes in: its lines are drawn as they come.
   if (format_ == VectorFormat::kPng || !page_open_) return;
   place_shape(run_lines_, {});
   in_glyph_ = true;
-  glyph_text_ = cp437_to_utf8(std::string(1, static_cast<char>(code)));
-  glyph_origin_ = {x, y};
-  glyph_advance_ = x_advance;
+  glyph_text_ = cp437_to_utf8(std::string(1, static_cast<char>(glyph.code)));
+  glyph_ = glyph;
 }
 
 void VectorCanvas::end_glyph() {
   if (!in_glyph_) return;
   in_glyph_ = false;
-  place_shape(glyph_lines_, glyph_text_, &glyph_origin_, glyph_advance_);
+  place_shape(glyph_lines_, glyph_text_, &glyph_);
 }
 
 // The lines of a character, or the frame lines that came between two
 // characters or symbols: their shape, kept once, is placed where they lie.
-// Shown together where the placement or the symbol changes: black on
-// white, the order of the marks does not matter.
-void VectorCanvas::place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphPoint* origin,
-                               std::int32_t x_advance) {
-  if (lines.empty()) return;
+// Shown together where the placement, the symbol or the font changes: black
+// on white, the order of the marks does not matter.
+void VectorCanvas::place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphStart* glyph) {
+  // A character without lines (a blank) is a glyph still: a text finder
+  // takes the blanks from the text, not from the gaps.
+  if (lines.empty() && glyph == nullptr) return;
   Cairo& c = *cairo_;
-  const GlyphPoint at = origin != nullptr ? *origin : GlyphPoint{lines.front().x1, lines.front().y1};
+  const GlyphPoint at = glyph != nullptr ? GlyphPoint{glyph->x, glyph->y} : GlyphPoint{lines.front().x1, lines.front().y1};
   const double x = at.x + left_;
   const double y = at.y + top_;
+  const GlyphStyle style{glyph != nullptr && glyph->em > 0 ? glyph->em : kGlyphEm, glyph != nullptr ? glyph->turns & 3 : 0};
   // cairo keeps every glyph whose origin lies inside the clip.
   const bool kept = x >= c.clip_left && x <= c.clip_right && y >= c.clip_top && y <= c.clip_bottom;
   const std::int64_t reach = reach_from(lines, at);
-  if (reach > kLargestGlyph || (!kept && reach > kGlyphReach)) {
+  // The PDF's frame lines are paths: a text finder takes every glyph for a
+  // character.
+  const bool frame = glyph == nullptr;
+  if ((frame && format_ == VectorFormat::kPdf) || reach > kLargestGlyph ||
+      (!kept && reach > kGlyphReachEm * style.em)) {
     for (const GlyphLine& l : lines) pending_.add(l);
   } else {
-    const PlacedGlyph glyph = c.shapes.place(lines, at, x_advance);
-    c.glyph_run.push_back(cairo_glyph_t{glyph.shape + 1ul, x + c.font_data.nudge, y + c.font_data.nudge});
+    if (!c.glyph_run.empty() && !(style == c.run_style)) show_glyph_run();
+    c.run_style = style;
+    // The shape in the glyph's own upright frame about its origin.
+    c.upright_lines.clear();
+    for (const GlyphLine& l : lines) {
+      const GlyphPoint a = upright_of({l.x1 - at.x, l.y1 - at.y}, style.turns);
+      const GlyphPoint b = upright_of({l.x2 - at.x, l.y2 - at.y}, style.turns);
+      c.upright_lines.push_back(GlyphLine{a.x, a.y, b.x, b.y, l.pen});
+    }
+    const PlacedGlyph placed =
+        c.shapes.place(c.upright_lines, {0, 0}, frame ? 0 : glyph->advance, frame ? 0 : glyph->code + 1u);
+    c.glyph_run.push_back(cairo_glyph_t{placed.shape + 1ul, x + c.font_data.nudge, y + c.font_data.nudge});
     c.run_text += text;
     c.clusters.push_back(cairo_text_cluster_t{static_cast<int>(text.size()), 1});
   }
   lines.clear();
+}
+
+void VectorCanvas::show_glyph_run() {
+  Cairo& c = *cairo_;
+  if (c.glyph_run.empty()) return;
+  cairo_matrix_t matrix;
+  glyph_font_matrix(c.run_style, matrix);
+  cairo_set_font_matrix(c.cr, &matrix);
+  cairo_show_text_glyphs(c.cr, c.run_text.data(), static_cast<int>(c.run_text.size()), c.glyph_run.data(),
+                         static_cast<int>(c.glyph_run.size()), c.clusters.data(), static_cast<int>(c.clusters.size()),
+                         cairo_text_cluster_flags_t{});
+  c.glyph_run.clear();
+  c.run_text.clear();
+  c.clusters.clear();
+  if (format_ == VectorFormat::kSvg) c.events.push_back({SvgEvent::kStroke, {}});
 }
 
 void VectorCanvas::flush() {
@@ -248,14 +279,7 @@ void VectorCanvas::flush() {
   pending_.stroke(c.cr, left_, top_, [this] {
     if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
   });
-  if (c.glyph_run.empty()) return;
-  cairo_show_text_glyphs(c.cr, c.run_text.data(), static_cast<int>(c.run_text.size()), c.glyph_run.data(),
-                         static_cast<int>(c.glyph_run.size()), c.clusters.data(), static_cast<int>(c.clusters.size()),
-                         cairo_text_cluster_flags_t{});
-  c.glyph_run.clear();
-  c.run_text.clear();
-  c.clusters.clear();
-  if (format_ == VectorFormat::kSvg) c.events.push_back({SvgEvent::kStroke, {}});
+  show_glyph_run();
 }
 
 void VectorCanvas::begin_symbol(std::string_view title) {

@@ -12,6 +12,7 @@
 
 #include "output/vector_output/glyph_shapes.h"
 #include "output/vector_output/stroke_batch.h"
+#include "render/fonts/line_sink.h"
 
 #include "platform/error_code.h"
 
@@ -55,14 +56,13 @@ class VectorCanvas {
   // across as the raster pen, at least the thinnest line.
   void line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int pen);
 
-  // The lines between these two are character `code` (CP437) with its
-  // origin at (x, y) and the next character's `x_advance` to the right (0
-  // when the text does not run rightwards). PDF and SVG
-  // keep each shape once, as a glyph of a font of the document's own, and
-  // place it wherever the same lines come again: a character's, and those of
-  // the frame lines between characters and symbols. The PDF's text is the
+  // The lines between these two are one character (`glyph`, in the lines'
+  // coordinates). PDF and SVG keep each shape once, as a glyph of a font of
+  // the document's own at the text's size and direction, and place it
+  // wherever the same lines come again; the SVG keeps the frame lines
+  // between characters and symbols so too. The PDF's text is the
   // characters', for finding and copying.
-  void begin_glyph(unsigned char code, std::int32_t x, std::int32_t y, std::int32_t x_advance);
+  void begin_glyph(const GlyphStart& glyph);
   void end_glyph();
 
   // Symbols nest: the SVG holds each as a group titled with its text (CP437).
@@ -74,10 +74,11 @@ class VectorCanvas {
 
  private:
   struct Cairo;
-  // `origin`: where the shape's origin lies; none: the start of its first line.
-  void place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphPoint* origin = nullptr,
-                   std::int32_t x_advance = 0);
+  // `glyph`: the character the lines draw; none: frame lines, whose shape
+  // starts at their first line.
+  void place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphStart* glyph = nullptr);
   void flush();
+  void show_glyph_run();
 
   VectorFormat format_;
   double density_;
@@ -88,8 +89,7 @@ class VectorCanvas {
   bool in_glyph_ = false;
   std::vector<GlyphLine> glyph_lines_;  // the lines of the character begun
   std::string glyph_text_;              // the character, UTF-8
-  GlyphPoint glyph_origin_;
-  std::int32_t glyph_advance_ = 0;
+  GlyphStart glyph_;
   std::vector<GlyphLine> run_lines_;    // the lines since the last character or symbol
   std::unique_ptr<Cairo> cairo_;
 };

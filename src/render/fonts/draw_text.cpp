@@ -15,7 +15,7 @@ void draw_glyph(const VectorFont& font, unsigned char code, int glyph_scale, boo
   const auto commands = glyph_commands(font, code);
   int last_x = ox;
   int last_y = oy;
-  out.glyph_started(code, ox, oy, turned ? 0 : advance);
+  out.glyph_started(GlyphStart{code, ox, oy, advance, to_int(scale_length(font_height(font), glyph_scale)), turned ? 1 : 0});
   for (std::size_t i = 0; i + 1 < commands.size(); i += 2) {
     const StrokeCommand c = decode_stroke(commands[i], commands[i + 1]);
     if (c.op == 0) break;

@@ -175,11 +175,11 @@ TEST(VectorCanvas, SvgSymbolsNestAsTitledGroups) {
 // Characters: two shapes drawn 20 times each, wherever they come.
 void draw_characters(VectorCanvas& canvas) {
   for (int i = 0; i < 20; ++i) {
-    canvas.begin_glyph('A', 10 + 9 * i, 20, 9);
+    canvas.begin_glyph(GlyphStart{'A', 10 + 9 * i, 20, 9, 12, 0});
     canvas.line(10 + 9 * i, 20, 14 + 9 * i, 12, 1);
     canvas.line(14 + 9 * i, 12, 18 + 9 * i, 20, 1);
     canvas.end_glyph();
-    canvas.begin_glyph('I', 10 + 9 * i, 50 + i % 2, 0);
+    canvas.begin_glyph(GlyphStart{'I', 10 + 9 * i, 50 + i % 2, 9, 12, 0});
     canvas.line(10 + 9 * i, 40 + i % 2, 10 + 9 * i, 50 + i % 2, 1);
     canvas.end_glyph();
   }
@@ -220,10 +220,12 @@ TEST(VectorCanvas, EachCharacterShapeIsKeptOnce) {
 
 // Shapes cairo would leave out or get wrong are drawn as lines: one
 // reaching far from its origin outside the clip (a tiled sheet's edge), and
-// one larger than cairo's glyphs can be.
+// one larger than cairo's glyphs can be. The PDF's frame lines are always
+// lines.
 TEST(VectorCanvas, ShapesCairoCannotKeepAreDrawnAsLines) {
-  // Whether a line from (10, 10) down `length` dots became a glyph.
-  const auto as_glyph = [](bool clipped, int length, bool clipped_before = false) {
+  // Whether a character of a line from (10, 10) down `length` dots (or such
+  // a frame line) became a glyph.
+  const auto as_glyph = [](bool clipped, int length, bool clipped_before = false, bool frame = false) {
     VectorCanvas canvas(VectorFormat::kPdf, 300);
     EXPECT_EQ(canvas.begin_page(10000, 10000), kOk);
     if (clipped_before) canvas.place_clipped(0, 0, 0, 100, 10000, 9900);
@@ -232,16 +234,19 @@ TEST(VectorCanvas, ShapesCairoCannotKeepAreDrawnAsLines) {
     } else {
       canvas.place(0, 0);
     }
+    if (!frame) canvas.begin_glyph(GlyphStart{'|', 10, 10, 9, 40, 0});
     canvas.line(10, 10, 10, 10 + length, 1);
+    canvas.end_glyph();
     std::string pdf;
     EXPECT_EQ(canvas.finish(pdf), kOk);
     return pdf.find("/Subtype /Type3") != std::string::npos;
   };
   EXPECT_TRUE(as_glyph(false, 300)) << "origin on the page";
-  EXPECT_TRUE(as_glyph(true, 200)) << "reaching little: cairo keeps it";
-  EXPECT_FALSE(as_glyph(true, 300)) << "origin outside the clip";
+  EXPECT_TRUE(as_glyph(true, 300)) << "reaching little (8 em): cairo keeps it";
+  EXPECT_FALSE(as_glyph(true, 400)) << "origin outside the clip";
   EXPECT_FALSE(as_glyph(false, 5000)) << "too large a glyph";
   EXPECT_TRUE(as_glyph(false, 300, true)) << "a placement ends the clip before it";
+  EXPECT_FALSE(as_glyph(false, 300, false, true)) << "a PDF's frame line";
 }
 
 TEST(SvgSymbols, ADocumentThatDoesNotMatchItsStrokesIsRefused) {
