@@ -3,6 +3,7 @@
 #include "cli/program_input.h"
 #include "config/ini_file.h"
 #include "config/settings_files.h"
+#include "config/settings_places.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_file.h"
@@ -26,8 +27,9 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   std::string start_dir;
   if (get_current_dir(0, start_dir) == kOk && !start_dir.empty() && start_dir.back() != '\\') start_dir += '\\';
   state.directories.start_dir = start_dir;
-  // TAVO.INI of the start or program directory, or the one --ini names (the
-  // start directory stays); without one every directory is the program directory.
+  find_settings_places(state.directories);
+  // TAVO.INI where the editor finds it, or the one --ini names (the start
+  // directory stays); without one the directories are the editor's defaults.
   DriverSettings driver;
   const IniReadResult ini =
       invocation.ini_file.empty()
@@ -36,9 +38,13 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   // A bad EXTMODE concerns only the graphics start of the editor; an INI
   // that could not be read to its end stops the command.
   if (ini.read_error != kOk) return ini.read_error;
-  // The settings files of a colour display, as the editor reads them there.
-  read_system_settings_file(state.directories.start_dir, true, state.settings);
-  read_printer_settings_file(state.directories.start_dir, true, state.printer);
+  // The settings files of a colour display, found as the editor finds them.
+  if (const std::string dir = settings_read_dir(state.directories, system_settings_file_name(true)); !dir.empty()) {
+    read_system_settings_file(dir, true, state.settings);
+  }
+  if (const std::string dir = settings_read_dir(state.directories, printer_settings_file_name(true)); !dir.empty()) {
+    read_printer_settings_file(dir, true, state.printer);
+  }
   state.program.program_name.assign("UNBEKANNT");
   return init_structogram_list(state.settings.symbol_defaults, state.program);
 }

@@ -1,5 +1,6 @@
 #include "config/ini_file.h"
 
+#include "config/settings_places.h"
 #include "model/strings.h"
 #include "platform/dos/dos_text_file.h"
 
@@ -68,14 +69,35 @@ bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Di
 
 namespace {
 
+// In an installed tree the data folder is never a document directory: such
+// a value means the start directory.
+void keep_documents_out_of_data(Directories& dirs) {
+  for (std::string* dir : {&dirs.outputs_dir, &dirs.smd_dir, &dirs.smd_current_dir, &dirs.ssd_out_dir}) {
+    if (*dir == dirs.program_dir) *dir = dirs.start_dir;
+  }
+}
+
+// Without a TAVO.INI: every directory the program directory; in an
+// installed tree the documents' the start directory.
+void set_directories_without_ini(Directories& dirs) {
+  if (dirs.places.installed) set_installed_directories(dirs);
+  else set_all_directories(dirs, dirs.program_dir);
+}
+
 IniReadResult read_open_ini(DosTextReader& in, const std::string& path, Directories& dirs, DriverSettings& driver,
                             const CurrentDirectories& current) {
   IniReadResult result;
   result.found = true;
   result.path = path;
-  for (std::string* dir : {&dirs.drivers_dir, &dirs.fonts_dir, &dirs.printers_dir, &dirs.outputs_dir,
-                           &dirs.smd_dir, &dirs.smd_current_dir, &dirs.ssd_dir, &dirs.ssd_out_dir}) {
-    *dir = "\\";
+  // A key the file does not name: the root, or in an installed tree what
+  // the directory is without a TAVO.INI (the editor writes no such key).
+  if (dirs.places.installed) {
+    set_installed_directories(dirs);
+  } else {
+    for (std::string* dir : {&dirs.drivers_dir, &dirs.fonts_dir, &dirs.printers_dir, &dirs.outputs_dir,
+                             &dirs.smd_dir, &dirs.smd_current_dir, &dirs.ssd_dir, &dirs.ssd_out_dir}) {
+      *dir = "\\";
+    }
   }
   std::string line;
   while (!in.at_end()) {
@@ -86,6 +108,7 @@ IniReadResult read_open_ini(DosTextReader& in, const std::string& path, Director
     }
   }
   result.read_error = in.error();
+  if (dirs.places.installed) keep_documents_out_of_data(dirs);
   return result;
 }
 
@@ -93,10 +116,11 @@ IniReadResult read_open_ini(DosTextReader& in, const std::string& path, Director
 
 IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current) {
   DosTextReader in;
-  for (const std::string& path : {dirs.start_dir + kIniFileName, dirs.program_dir + kIniFileName}) {
-    if (in.open(path) == kOk) return read_open_ini(in, path, dirs, driver, current);
+  const std::string dir = settings_read_dir(dirs, kIniFileName);
+  if (!dir.empty() && in.open(dir + kIniFileName) == kOk) {
+    return read_open_ini(in, dir + kIniFileName, dirs, driver, current);
   }
-  set_all_directories(dirs, dirs.program_dir);
+  set_directories_without_ini(dirs);
   return IniReadResult{};
 }
 
@@ -105,16 +129,30 @@ IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, Drive
   // The file the user named: a FIFO is waited for and read to its end.
   DosTextReader in;
   if (in.open(path, DosWait::kForWriter) == kOk) return read_open_ini(in, path, dirs, driver, current);
-  set_all_directories(dirs, dirs.program_dir);
+  set_directories_without_ini(dirs);
   return IniReadResult{};
 }
 
 std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver) {
-  std::vector<std::string> lines = {
-      "DRIVERS  :" + dirs.drivers_dir, "FONTS    :" + dirs.fonts_dir, "PRINTERS :" + dirs.printers_dir,
-      "OUTPUTS  :" + dirs.outputs_dir, "SMD      :" + dirs.smd_dir,   "SSD      :" + dirs.ssd_dir,
-      "SSD_OUT  :" + dirs.ssd_out_dir,
+  // In an installed tree a directory that is what it would be without the
+  // key (the data folder, or the start directory for documents) is left
+  // out: the file then never pins the package's folder or one project.
+  const bool installed = dirs.places.installed;
+  const auto data = [&](const std::string& dir) { return installed && dir == dirs.program_dir; };
+  const auto document = [&](const std::string& dir) {
+    return installed && (dir == dirs.program_dir || dir == dirs.start_dir);
   };
+  std::vector<std::string> lines;
+  const auto add = [&](bool omitted, const char* label, const std::string& dir) {
+    if (!omitted) lines.push_back(label + dir);
+  };
+  add(data(dirs.drivers_dir), "DRIVERS  :", dirs.drivers_dir);
+  add(data(dirs.fonts_dir), "FONTS    :", dirs.fonts_dir);
+  add(data(dirs.printers_dir), "PRINTERS :", dirs.printers_dir);
+  add(document(dirs.outputs_dir), "OUTPUTS  :", dirs.outputs_dir);
+  add(document(dirs.smd_dir), "SMD      :", dirs.smd_dir);
+  add(data(dirs.ssd_dir), "SSD      :", dirs.ssd_dir);
+  add(document(dirs.ssd_out_dir), "SSD_OUT  :", dirs.ssd_out_dir);
   if (!driver.ext_bgi_name.empty()) {
     lines.push_back("EXTBGI   :" + driver.ext_bgi_name);
     lines.push_back("EXTMODE  :" + std::to_string(driver.ext_mode));
@@ -122,11 +160,15 @@ std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSet
   return lines;
 }
 
-ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver) {
+ErrorCode write_ini_file_in(const std::string& dir, const Directories& dirs, const DriverSettings& driver) {
   DosTextWriter out;
-  if (const ErrorCode e = out.create(dirs.start_dir + kIniFileName); e != kOk) return e;
+  if (const ErrorCode e = out.create(dir + kIniFileName); e != kOk) return e;
   for (const std::string& line : ini_file_lines(dirs, driver)) out.write_line(line);
   return out.close();
+}
+
+ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver) {
+  return write_ini_file_in(dirs.start_dir, dirs, driver);
 }
 
 }  // namespace tavo

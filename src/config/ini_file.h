@@ -29,19 +29,26 @@ struct IniReadResult {
 bool apply_ini_line(std::string_view line, const CurrentDirectories& current, Directories& dirs,
                     DriverSettings& driver);
 
-// Reads start_dir + TAVO.INI, else program_dir + TAVO.INI. Without either,
-// every directory becomes program_dir. Directories the file does not name
-// stay "\". Reading stops at a bad EXTMODE value.
+// Reads TAVO.INI from the first place that holds it (settings_places.h: in
+// the build tree start_dir, then program_dir). Without one, every directory
+// becomes program_dir. Directories the file does not name stay "\".
+// Reading stops at a bad EXTMODE value. An installed tree differs: a
+// directory neither file nor key sets is program_dir for the data and
+// start_dir for the documents (structograms, outputs, generated sources),
+// and a document directory that is program_dir becomes start_dir.
 IniReadResult read_ini_file(Directories& dirs, DriverSettings& driver, const CurrentDirectories& current);
 
 // The same from one given file (tavo-cli --ini), with the same fallback.
 IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, DriverSettings& driver,
                                const CurrentDirectories& current);
 
-// The lines write_ini_file writes, without line ends.
+// The lines write_ini_file writes, without line ends. In an installed tree
+// the directories that are as without their key are left out.
 std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver);
 
-// Creates start_dir + TAVO.INI anew; 0 or the DOS error (the caller reports it).
+// Creates dir + TAVO.INI anew; 0 or the DOS error (the caller reports it).
+ErrorCode write_ini_file_in(const std::string& dir, const Directories& dirs, const DriverSettings& driver);
+// The same in start_dir.
 ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver);
 
 // Turbo Pascal's Val for a 16-bit integer: leading blanks, a sign, decimal

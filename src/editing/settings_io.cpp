@@ -2,6 +2,7 @@
 
 #include "config/ini_file.h"
 #include "config/settings_files.h"
+#include "config/settings_places.h"
 #include "editing/editor_app.h"
 #include "output/printer_loading.h"
 #include "platform/script/script_player.h"
@@ -13,7 +14,9 @@
 namespace tavo {
 
 void load_system_settings(EditorApp& app) {
-  if (!read_system_settings_file(app.dirs.start_dir, app.display.colour_display, app.settings)) return;
+  const std::string dir =
+      settings_read_dir(app.dirs, system_settings_file_name(app.display.colour_display));
+  if (dir.empty() || !read_system_settings_file(dir, app.display.colour_display, app.settings)) return;
   apply_system_settings(app);
 }
 
@@ -32,36 +35,46 @@ void apply_system_settings(EditorApp& app) {
 }
 
 void load_printer_settings(EditorApp& app) {
-  if (!read_printer_settings_file(app.dirs.start_dir, app.display.colour_display, app.printer)) return;
+  const std::string dir =
+      settings_read_dir(app.dirs, printer_settings_file_name(app.display.colour_display));
+  if (dir.empty() || !read_printer_settings_file(dir, app.display.colour_display, app.printer)) return;
   apply_printer_settings(*app.printer_state, app.printer, app.dirs);
 }
 
 void save_ini_file(EditorApp& app) {
-  if (const ErrorCode e = write_ini_file(app.dirs, app.driver); e != kOk) report_error(e);
+  std::string subject;
+  const ErrorCode e = save_settings_file(
+      app.dirs, kIniFileName, [&](const std::string& dir) { return write_ini_file_in(dir, app.dirs, app.driver); },
+      subject);
+  if (e != kOk) report_error(e, subject);
 }
 
 namespace {
 
+// One settings file saved with the busy cursor, then TAVO.INI.
 template <typename Write>
-void save_with_busy_cursor(EditorApp& app, Write write) {
+void save_with_busy_cursor(EditorApp& app, const std::string& name, Write write) {
   set_mouse_cursor(app.ui, busy_cursor());
-  const ErrorCode e = write();
+  std::string subject;
+  const ErrorCode e = save_settings_file(app.dirs, name, write, subject);
   set_mouse_cursor(app.ui, normal_cursor());
-  if (e != kOk) report_error(e);
+  if (e != kOk) report_error(e, subject);
   save_ini_file(app);
 }
 
 }  // namespace
 
 void save_system_settings(EditorApp& app) {
-  save_with_busy_cursor(app, [&] {
-    return write_system_settings_file(app.dirs.start_dir, app.display.colour_display, app.settings);
+  const bool colour = app.display.colour_display;
+  save_with_busy_cursor(app, system_settings_file_name(colour), [&](const std::string& dir) {
+    return write_system_settings_file(dir, colour, app.settings);
   });
 }
 
 void save_printer_settings(EditorApp& app) {
-  save_with_busy_cursor(app, [&] {
-    return write_printer_settings_file(app.dirs.start_dir, app.display.colour_display, app.printer);
+  const bool colour = app.display.colour_display;
+  save_with_busy_cursor(app, printer_settings_file_name(colour), [&](const std::string& dir) {
+    return write_printer_settings_file(dir, colour, app.printer);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/display_state.h"
 #include "config/ini_file.h"
+#include "config/settings_places.h"
 #include "config/start_options.h"
 #include "editing/editor_app.h"
 #include "editing/emergency_save.h"
@@ -20,6 +21,7 @@
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_state.h"
+#include "platform/dos/host_lookup.h"
 #include "platform/input/program_exit.h"
 #include "ui/dialogs.h"
 #include "ui/errors/fatal_error.h"
@@ -70,6 +72,7 @@ bool prepare_start_state(EditorApp& app, const std::vector<std::string>& paramet
   const ErrorCode made = init_structogram_list(app.settings.symbol_defaults, app.program);
   if (made != kOk) app.editor.pending_error = made;
   set_start_defaults(app);
+  find_settings_places(app.dirs);
   find_error_messages(app.dirs.program_dir);
   app.display.colour_display = colour_display_from_equipment(bios_equipment_word(app.pc));
   const IniReadResult ini = ini_file.empty() ? read_ini_file(app.dirs, app.driver, dos_state().current)
@@ -97,7 +100,9 @@ std::string command_line_file(const std::string& name, const std::string& smd_di
 }  // namespace
 
 void load_command_line_files(EditorApp& app) {
-  for (const std::string& name : app.options.files) load_program_as_new(app, command_line_file(name, app.dirs.smd_dir));
+  for (const std::string& name : app.options.files) {
+    load_program_as_new(app, command_line_file(dos_form_of_host_name(name), app.dirs.smd_dir));
+  }
 }
 
 void finish_start(EditorApp& app) {
@@ -133,6 +138,9 @@ int run_editor(const std::vector<std::string>& parameters, const SettingsDialogE
   if (!prepare_start_state(app, parameters)) {
     std::fputs(cp437_to_utf8("Fehlerhaftes Zahlenformat für die Modus-Nummer in der INI-Datei!"_cp437).c_str(),
                stdout);
+    std::fputs("\n", stdout);
+    const std::string ini_path = app.dirs.places.used_dir[kIniFileName] + kIniFileName;
+    std::fputs(cp437_to_utf8("INI-Datei: " + host_path_for_message(ini_path)).c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
     end_program(app.ui, 996);

@@ -195,6 +195,13 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   EXPECT_EQ(k, 2);
   EXPECT_EQ(wh, 480 * k);
 
+  // The window carries the program's icon, 48 x 48.
+  if (const std::string xprop = find_program("xprop"); !xprop.empty()) {
+    const Finished icon = x({xprop, "-id", window, "_NET_WM_ICON"});
+    ASSERT_EQ(icon.status, 0) << icon.output;
+    EXPECT_NE(icon.output.find("Icon (48 x 48)"), std::string::npos) << icon.output.substr(0, 200);
+  }
+
   // A click outside every field (it does nothing), then the pointer over the
   // work area, as in the scripted first shot.
   const std::string xdotool = find_program("xdotool");

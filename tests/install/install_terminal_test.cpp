@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -65,8 +66,11 @@ TEST_F(InstallTerminal, FullInstallationAndTheExistingInstallationChoices) {
   if (fs::exists(kBin / "TAVO.HLP")) {
     EXPECT_TRUE(fs::exists(target / "TAVO.HLP"));
   }
-  // "Geschwind." unpacked the plain build, runnable.
-  EXPECT_EQ(testing::read_text(target / "TAVO.EXE"), testing::read_text(kBin / "tavo"));
+  // "Geschwind." unpacked the plain build (without its debugging information), runnable.
+  const fs::path plain = target.parent_path() / "plain_tavo";
+  ASSERT_EQ(std::system(("strip --strip-debug -o '" + plain.string() + "' '" + (kBin / "tavo").string() + "'").c_str()), 0);
+  EXPECT_EQ(testing::read_text(target / "TAVO.EXE"), testing::read_text(plain));
+  fs::remove(plain);
   EXPECT_EQ(access((target / "TAVO.EXE").c_str(), X_OK), 0);
 
   // "Opt.ändern": nothing copied (READ.ME stays away), TAVO.INI as it was,

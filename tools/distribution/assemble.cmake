@@ -64,19 +64,26 @@ bin_files(languages *.SSD)
 stage(sprachen ${languages})
 pack(SPRACHEN/SPRACHEN.LZH sprachen)
 
-# The editor in two builds, each as TAVO.EXE with its launcher: TAVO.LZH the
-# plain one, TAVO_O.LZH the one kept small (without its symbols).
+# Strips a copy of a program; a build without strip keeps the plain copy.
+function(strip_copy file how)
+  if(STRIP)
+    execute_process(COMMAND ${STRIP} ${how} ${file} RESULT_VARIABLE failed)
+    if(failed)
+      message(WARNING "Stripping ${file} failed; it stays as built")
+    endif()
+  endif()
+endfunction()
+
+# The editor in two builds, each as TAVO.EXE with its launcher, both without
+# debugging information: TAVO.LZH keeps the symbol table (for a backtrace),
+# TAVO_O.LZH is the one kept small (without it).
 foreach(version tavo tavo_o)
   file(MAKE_DIRECTORY ${STAGE_DIR}/${version})
   file(COPY_FILE ${TAVO} ${STAGE_DIR}/${version}/TAVO.EXE)
   file(COPY_FILE ${TAVO_LAUNCHER} ${STAGE_DIR}/${version}/tavo)
 endforeach()
-if(STRIP)
-  execute_process(COMMAND ${STRIP} --strip-all ${STAGE_DIR}/tavo_o/TAVO.EXE RESULT_VARIABLE failed)
-  if(failed)
-    message(WARNING "Stripping TAVO.EXE failed; TAVO_O.LZH holds the plain build")
-  endif()
-endif()
+strip_copy(${STAGE_DIR}/tavo/TAVO.EXE --strip-debug)
+strip_copy(${STAGE_DIR}/tavo_o/TAVO.EXE --strip-all)
 pack(TAVO.LZH tavo)
 pack(TAVO_O.LZH tavo_o)
 
@@ -89,5 +96,7 @@ endif()
 if(EXISTS ${BIN_DIR}/READ.ME)
   place(${BIN_DIR}/READ.ME READ.ME)
 endif()
-place(${INSTALLER} INSTALL.EXE)
+file(COPY_FILE ${INSTALLER} ${STAGE_DIR}/INSTALL.EXE)
+strip_copy(${STAGE_DIR}/INSTALL.EXE --strip-all)
+place(${STAGE_DIR}/INSTALL.EXE INSTALL.EXE)
 place(${INSTALL_LAUNCHER} install)

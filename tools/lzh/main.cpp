@@ -3,6 +3,7 @@
 // everything below them) into an LZH archive that lhasa's `lha x` extracts.
 // The archive is rewritten only when its contents change.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,11 @@ bool add_entry(const fs::path& base, const std::string& relative, std::vector<ta
   member.path = relative;
   member.unix_mode = static_cast<std::uint16_t>(info.st_mode & 07777);
   member.mtime = static_cast<std::uint32_t>(info.st_mtime);
+  // A reproducible build stamps no file later than its source date.
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    const auto clamp = static_cast<std::uint32_t>(std::strtoul(epoch, nullptr, 10));
+    if (member.mtime > clamp) member.mtime = clamp;
+  }
   if (S_ISDIR(info.st_mode)) {
     member.is_directory = true;
     members.push_back(member);

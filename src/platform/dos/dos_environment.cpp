@@ -55,18 +55,60 @@ std::string program_path() {
 
 std::string program_directory() { return directory_part(program_path()); }
 
-std::string program_data_host_dir() {
+namespace {
+
+struct DataFolder {
+  std::string host_dir;  // ends with "/"
+  bool installed = false;
+};
+
+DataFolder find_data_folder() {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  if (error) return "./";
+  if (error) return {"./", false};
   const fs::path own = exe.parent_path();
-  fs::path dir = own;
+  DataFolder folder{own.string(), false};
   const fs::path installed = (own / ".." / "share" / "tavo").lexically_normal();
-  if (!fs::exists(own / "ERROR.MSG", error) && fs::exists(installed / "ERROR.MSG", error)) dir = installed;
-  std::string text = dir.string();
-  if (text.empty() || text.back() != '/') text += '/';
-  return text;
+  if (!fs::exists(own / "ERROR.MSG", error) && fs::exists(installed / "ERROR.MSG", error)) {
+    folder = {installed.string(), true};
+  }
+  if (folder.host_dir.empty() || folder.host_dir.back() != '/') folder.host_dir += '/';
+  return folder;
+}
+
+std::string with_slash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+std::string program_data_host_dir() { return find_data_folder().host_dir; }
+
+bool program_data_installed() { return find_data_folder().installed; }
+
+std::string user_config_host_dir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return with_slash(xdg) + "tavo/";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return with_slash(home) + ".config/tavo/";
+  return {};
+}
+
+std::string system_config_host_dir() {
+  namespace fs = std::filesystem;
+  // share/tavo/ of the prefix P: P is two folders up.
+  const fs::path data = fs::path(find_data_folder().host_dir).parent_path();
+  const fs::path prefix = data.parent_path().parent_path();
+  if (prefix == "/usr" || prefix == "/") return "/etc/tavo/";
+  return with_slash((prefix / "etc" / "tavo").string());
+}
+
+bool make_host_directories(const std::string& host_dir) {
+  std::error_code error;
+  std::filesystem::create_directories(host_dir, error);
+  return !error && std::filesystem::is_directory(host_dir, error);
 }
 
 std::string program_data_directory() {

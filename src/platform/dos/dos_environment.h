@@ -28,6 +28,18 @@ std::string program_data_host_dir();
 // The same as a DOS path with the backslash: the program directory as the
 // editor and tavo-cli use it; program_directory() when it has no DOS path.
 std::string program_data_directory();
+// True when the data folder is an installed tree's P/share/tavo rather than
+// the program's own directory.
+bool program_data_installed();
+
+// The host folders of an installed tree's settings, each ending in "/":
+// the user's ($XDG_CONFIG_HOME/tavo/, an absolute XDG_CONFIG_HOME only, else
+// $HOME/.config/tavo/; empty without either) and the system's (/etc/tavo/ for
+// the prefix /usr, P/etc/tavo/ for another prefix P).
+std::string user_config_host_dir();
+std::string system_config_host_dir();
+// Creates a host folder and the folders above it; false when that fails.
+bool make_host_directories(const std::string& host_dir);
 
 // Runs the program at the DOS path with the command tail (DOS Exec,
 // function 4Bh) and waits for it. The child starts in the current DOS

@@ -344,4 +344,25 @@ ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, st
   return kDosPathNotFound;
 }
 
+std::string dos_form_of_host_name(std::string_view name) {
+  if (is_ascii(name)) return std::string(name);
+  std::size_t broken = 0;
+  const std::string valid = utf8_to_cp437(name, '\0', &broken);
+  for (std::size_t pos = 0; pos < name.size();) {
+    const cp437_detail::Utf8Step step = cp437_detail::decode_utf8(name.data(), name.size(), pos);
+    if (step.length == 0) return std::string(name);  // not UTF-8: taken as CP437 bytes
+    pos += step.length;
+  }
+  if (broken == 0) return valid;
+  std::string host(name);
+  if (!host.starts_with('/')) {
+    char buffer[PATH_MAX];
+    if (getcwd(buffer, sizeof buffer) != nullptr) host = join_host(buffer, host);
+  }
+  struct stat info {};
+  std::string dos;
+  if (stat(host.c_str(), &info) == 0 && host_path_to_dos(dos_state(), host, dos) == kOk) return dos;
+  return utf8_to_cp437(name, '_');
+}
+
 }  // namespace tavo

@@ -59,6 +59,13 @@ ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, st
 ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path,
                            std::size_t reserve = 0);
 
+// A file name from the host's command line (UTF-8) as a DOS name: its CP437
+// form when every character has one (the lookup finds the host file by it);
+// else, for an existing file, its DOS path with the 8.3 alias of each
+// component CP437 cannot show; else the CP437 form with "_" for those
+// characters. ASCII names and bytes that are no UTF-8 stay as they are.
+std::string dos_form_of_host_name(std::string_view name);
+
 // The host name a new file of the CP437 name gets: its upper-case UTF-8 form.
 std::string host_name_for_new_file(std::string_view cp437_name);
 

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/pc.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/video/frame_convert.h"
 
 namespace tavo {
@@ -30,6 +32,16 @@ class SdlPresenter : public Presenter {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // The program's icon, for the window manager's title bar and task list.
+  void set_icon() {
+    std::vector<std::uint32_t> pixels = window_icon_pixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                           kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   bool open(const std::string& title, std::string& message) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -49,6 +61,7 @@ class SdlPresenter : public Presenter {
       message = std::string("cannot open a window (") + SDL_GetError() + ")";
       return false;
     }
+    set_icon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
