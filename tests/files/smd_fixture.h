@@ -27,10 +27,14 @@ class RecordingDialogs : public Dialogs {
     boxes.push_back(std::to_string(kind) + ":" + std::string(text));
     return answer > 0 ? answer : (default_button > 0 ? default_button : 1);
   }
-  void show_error(ErrorCode code, std::string_view, std::string_view) override { errors.push_back(code); }
+  void show_error(ErrorCode code, std::string_view, std::string_view text) override {
+    errors.push_back(code);
+    error_texts.emplace_back(text);
+  }
 
   std::vector<std::string> boxes;
   std::vector<ErrorCode> errors;
+  std::vector<std::string> error_texts;  // with the file an error names
   int answer = 0;
 };
 

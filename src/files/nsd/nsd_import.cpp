@@ -7,8 +7,10 @@
 
 #include <pugixml.hpp>
 
+#include "files/nsd/nsd_encoding.h"
 #include "files/nsd/nsd_mapping.h"
 #include "files/nsd/nsd_notes.h"
+#include "files/nsd/nsd_references.h"
 #include "files/nsd/nsd_schema.h"
 #include "files/nsd/nsd_text.h"
 #include "files/smd_errors.h"
@@ -36,8 +38,9 @@ enum class DiagramType { kProgram, kSub, kIncludable };
 struct Diagram {
   std::string file_name;
   std::string shown_name;  // name and extension, for the messages
-  std::string bytes;
+  std::string bytes;  // the file as UTF-8
   std::vector<std::size_t> line_starts;
+  std::vector<long> invalid_lines;  // bytes not of the file's encoding
   pugi::xml_document doc;
   pugi::xml_node root;
   std::string prefix;  // the prefix bound to TAVO's namespace, with its colon
@@ -91,18 +94,49 @@ ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
 ErrorCode load_diagram(Diagram& d) {
   SplitPath split = split_path(d.file_name);
   d.shown_name = utf8_to_cp437(split.name + split.ext);
-  if (ErrorCode code = read_whole_file(d.file_name, d.bytes); code != kOk) return code;
+  std::string bytes;
+  if (ErrorCode code = read_whole_file(d.file_name, bytes); code != kOk) return code;
+  DecodedDocument decoded = decode_document(bytes);
+  if (!decoded.error.empty()) {
+    show_damaged(d, decoded.error_line, decoded.error);
+    return kErrNsdDamaged;
+  }
+  d.bytes = std::move(decoded.utf8);
+  d.invalid_lines = std::move(decoded.invalid_lines);
   d.line_starts.push_back(0);
   for (std::size_t i = 0; i < d.bytes.size(); ++i) {
     if (d.bytes[i] == '\n') d.line_starts.push_back(i + 1);
   }
-  const pugi::xml_parse_result parsed =
-      d.doc.load_buffer(d.bytes.data(), d.bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+  // As a fragment, what stands beside the document element stays in the
+  // tree, to be told below.
+  const pugi::xml_parse_result parsed = d.doc.load_buffer(d.bytes.data(), d.bytes.size(),
+                                                          pugi::parse_default | pugi::parse_fragment,
+                                                          pugi::encoding_utf8);
   if (!parsed) {
     show_damaged(d, d.line_of(parsed.offset), utf8_to_cp437(parsed.description()));
     return kErrNsdDamaged;
   }
+  // What XML forbids and the parser takes as it stands.
+  if (const BadReference bad = find_bad_reference(d.bytes); !bad.message.empty()) {
+    show_damaged(d, d.line_of(static_cast<std::ptrdiff_t>(bad.offset)), bad.message);
+    return kErrNsdDamaged;
+  }
   d.root = d.doc.document_element();
+  for (pugi::xml_node n = d.doc.first_child(); n; n = n.next_sibling()) {
+    if (n.type() == pugi::node_element && n != d.root) {
+      show_damaged(d, d.line_of(n), "ein zweites äußeres Element|<"_cp437 + utf8_to_cp437(n.name()) + ">");
+      return kErrNsdDamaged;
+    }
+    if (n.type() == pugi::node_pcdata && !trim(n.value()).empty()) {
+      std::ptrdiff_t start = n.offset_debug();
+      while (start >= 0 && static_cast<std::size_t>(start) < d.bytes.size() &&
+             (d.bytes[start] == ' ' || d.bytes[start] == '\t' || d.bytes[start] == '\r' || d.bytes[start] == '\n')) {
+        ++start;
+      }
+      show_damaged(d, d.line_of(start), "Text außerhalb von <root>"_cp437);
+      return kErrNsdDamaged;
+    }
+  }
   if (std::string_view(d.root.name()) != kRoot) {
     show_damaged(d, d.line_of(d.root), "kein NSD-Diagramm: das äußere|Element ist nicht <root>"_cp437);
     return kErrNsdDamaged;
@@ -151,6 +185,7 @@ class DiagramReader {
     begin(root, kTavoName);
     note_dropped(root);
     note_keywords(root);
+    for (long line : diagram_.invalid_lines) notes_.add(Loss::kInvalidUtf8, line);
     const Lines header_lines = standard_lines(root, kText);
     const HeaderText header = split_header(header_lines);
     std::string name = header.name;
@@ -667,6 +702,7 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     program.program_name.assign("");
   }
   ErrorCode code = kOk;
+  const Diagram* failed = nullptr;
   std::vector<TreeNode*> to_rename;
   for (Diagram* d : order) {
     ImportNotes notes;
@@ -683,7 +719,10 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
       if (context.layout) context.layout(root);
     }
     notes.show(d->shown_name);
-    if (code != kOk) break;
+    if (code != kOk) {
+      failed = d;
+      break;
+    }
   }
   if (as_new) {
     delete_structogram(defaults, program, old_main);
@@ -700,7 +739,7 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
   } else {
     mark_modified(program);
   }
-  if (code != kOk) report_error(reported_read_error(code));
+  if (code != kOk) report_error(reported_read_error(code), failed->file_name);
   return code;
 }
 

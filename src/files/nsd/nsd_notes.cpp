@@ -32,7 +32,7 @@ const char* loss_text(Loss loss) {
     case Loss::kResultTypes: return "der Ergebnistyp der Kopfzeile|fehlt in TAVO:"_cp437;
     case Loss::kKeywords: return "eigene Schlüsselwörter kennt|TAVO nicht, sie fehlen:"_cp437;
     case Loss::kCaseDefault: return "Sonst-Zweige, die TAVO nicht|als solche erkennt (Fall im|NSD-Export):"_cp437;
-    case Loss::kInvalidUtf8: return "ungültige UTF-8-Bytes|wurden zu ?"_cp437;
+    case Loss::kInvalidUtf8: return "ungültige UTF-8- oder UTF-16-|Bytes wurden zu ?"_cp437;
     case Loss::kCount: break;
   }
   return "";

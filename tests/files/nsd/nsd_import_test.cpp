@@ -178,6 +178,14 @@ TEST_F(NsdTest, BadFilesChangeNothingAndTellTheLine) {
       {{{"A.NSD", diagram("A", "")}, {"B.NSD", diagram("B", "")}}, "zweites Hauptprogramm"},
       {{{"A.NSD", diagram("A", "", "includable")}}, "Kein Diagramm"},
       {{{"A.NSD", diagram("A", "")}, {"FEHLT.NSD", ""}}, "FEHLT.NSD"},
+      {{{"A.NSD", diagram("A", "") + "<root text='b'/>\n"}}, "A.NSD«, Zeile 6:|ein zweites äußeres Element|<root>"},
+      {{{"A.NSD", diagram("A", "") + "Nachsatz\n"}}, "A.NSD«, Zeile 6:|Text außerhalb von <root>"},
+      {{{"A.NSD", diagram("A", "<instruction text='\"&nbsp;\"'/>\n")}}, "A.NSD«, Zeile 4:|unbekanntes Entity|»&nbsp;«"},
+      {{{"A.NSD", diagram("A", "<instruction text='\"a & b\"'/>\n")}}, "A.NSD«, Zeile 4:|»&« ohne den Namen"},
+      {{{"A.NSD", diagram("A", "<instruction text='\"&#1;\"'/>\n")}}, "A.NSD«, Zeile 4:|Verweis auf kein Zeichen"},
+      {{{"A.NSD", "<?xml version='1.0' encoding='EBCDIC-DE'?>\n<root/>\n"}},
+       "A.NSD«, Zeile 1:|den Zeichensatz »EBCDIC-DE«|kennt TAVO nicht"},
+      {{{"A.NSD", "<?xml version='1.0' encoding='UTF-16'?>\n<root/>\n"}}, "A.NSD«, Zeile 1:|UTF-16 ohne Byte-Order-Mark"},
   };
   for (const Case& c : cases) {
     dialogs.boxes.clear();
@@ -190,6 +198,62 @@ TEST_F(NsdTest, BadFilesChangeNothingAndTellTheLine) {
     EXPECT_NE(boxes().find(c.told), std::string::npos) << boxes();
     EXPECT_EQ(structogram_count(program), 1);
     EXPECT_EQ(structogram(0), before);
+  }
+}
+
+// The file's bytes in UTF-16 with a byte order mark.
+std::string utf16(const std::string& utf8, bool big_endian) {
+  std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const auto step = cp437_detail::decode_utf8(utf8.data(), utf8.size(), pos);
+    pos += step.length;
+    const auto put_unit = [&](char32_t u) {
+      const char high = static_cast<char>(u >> 8);
+      const char low = static_cast<char>(u & 0xFF);
+      out += big_endian ? high : low;
+      out += big_endian ? low : high;
+    };
+    if (step.ch >= 0x10000) {
+      put_unit(0xD800 + ((step.ch - 0x10000) >> 10));
+      put_unit(0xDC00 + ((step.ch - 0x10000) & 0x3FF));
+    } else {
+      put_unit(step.ch);
+    }
+  }
+  return out;
+}
+
+TEST_F(NsdTest, TextsAreReadInTheEncodingTheFileDeclares) {
+  const auto declared = [](const std::string& encoding, const std::string& text) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n<root text=\"&#34;Haupt&#34;\" type=\"program\">\n"
+           "<children>\n<instruction text=\"&#34;" + text + "&#34;\"/>\n</children>\n</root>\n";
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string statement;  // CP437
+    const char* told;       // "" for nothing
+  };
+  const std::string utf8_text = declared("UTF-8", "Gr\xC3\xBC\xC3\x9F" "e \xC6\x92 \xF0\x9F\x98\x80");
+  const Case cases[] = {
+      {"Latin-1", declared("ISO-8859-1", "Gr\xFC\xDF" "e"), "Gr\x81\xE1" "e", ""},
+      {"Latin-1 by another name", declared("latin1", "\xE9t\xE9"), "\x82t\x82", ""},
+      {"Windows-1252", declared("windows-1252", "\x83 \xFC"), "\x9F \x81", ""},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8_text, "Gr\x81\xE1" "e \x9F ?", "Zeile 4:|Zeichen ohne CP437-Form"},
+      {"UTF-16, little end first", utf16(utf8_text, false), "Gr\x81\xE1" "e \x9F ?", "Zeile 4:|Zeichen ohne CP437-Form"},
+      {"UTF-16, big end first", utf16(utf8_text, true), "Gr\x81\xE1" "e \x9F ?", "Zeile 4:|Zeichen ohne CP437-Form"},
+      {"invalid UTF-8", declared("UTF-8", "Gr\xFC\xDF" "e"), "Gr??e", "Zeile 4:|ung\xC3\xBCltige UTF-8"},
+  };
+  for (const Case& c : cases) {
+    dialogs.boxes.clear();
+    ASSERT_EQ(import({{"IN.NSD", c.bytes}}), kOk) << c.what << "\n" << boxes();
+    EXPECT_EQ(join_lines(program.first->first_column->object->text), c.statement) << c.what;
+    if (*c.told == '\0') {
+      EXPECT_EQ(dialogs.boxes.size(), 0u) << c.what << "\n" << boxes();
+    } else {
+      ASSERT_EQ(dialogs.boxes.size(), 1u) << c.what << "\n" << boxes();
+      EXPECT_NE(boxes().find(c.told), std::string::npos) << c.what << "\n" << boxes();
+    }
   }
 }
 
@@ -309,11 +373,14 @@ TEST_F(NsdTest, NestingDeeperThanTheReaderTakesIsRefused) {
                         {"<try text=''><qTry>", "</qTry><qCatch></qCatch><qFinally></qFinally></try>", 20000}};
   for (const Case& c : cases) {
     dialogs.errors.clear();
+    dialogs.error_texts.clear();
     std::string body;
     for (int i = 0; i < c.depth; ++i) body += c.open;
     for (int i = 0; i < c.depth; ++i) body += c.close;
     EXPECT_EQ(import(diagram("Tief", body + "\n")), kErrSmdTooDeep) << c.open;
     EXPECT_EQ(dialogs.errors, std::vector<ErrorCode>{kErrSmdTooDeep});
+    ASSERT_EQ(dialogs.error_texts.size(), 1u);
+    EXPECT_NE(dialogs.error_texts[0].find("IN.NSD"), std::string::npos) << dialogs.error_texts[0];
     for (const TreeNode* r = program.first; r != nullptr; r = r->next) test::expect_invariants(r);
   }
 }
