@@ -1,0 +1,91 @@
+#include "files/source_import/source_import.h"
+
+#include "files/smd_open.h"
+#include "files/source_import/language_mappings.h"
+#include "files/source_import/source_text.h"
+#include "files/source_import/structogram_building.h"
+#include "files/source_import/syntax_tree.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/dos_path.h"
+#include "ui/dialogs.h"
+
+namespace tavo {
+
+using namespace tavo::literals;
+using namespace tavo::source_import;
+
+namespace {
+
+ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
+  {
+    // The editor's own message when the file is missing.
+    DosTextReader probe;
+    if (ErrorCode code = open_for_reading(probe, file_name); code != kOk) return code;
+  }
+  DosHandle handle = -1;
+  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle); code != kOk) {
+    report_error(code);
+    return code;
+  }
+  char buffer[65536];
+  ErrorCode code = kOk;
+  for (;;) {
+    std::size_t count = 0;
+    code = dos_read(handle, buffer, sizeof buffer, count);
+    if (code != kOk || count == 0) break;
+    bytes.append(buffer, count);
+  }
+  dos_close(handle);
+  if (code != kOk) report_error(code);
+  return code;
+}
+
+ErrorCode refuse(const std::string& shown_name, long line, const std::string& what) {
+  std::string text = "Quelltext »"_cp437 + shown_name + "«"_cp437;
+  if (line > 0) text += ", Zeile " + std::to_string(line);
+  text += ":|" + what + "|Nichts wurde übernommen."_cp437;
+  message_box(5, text, 1, "    OK");
+  return kErrSourceRefused;
+}
+
+}  // namespace
+
+ErrorCode import_source_file(SmdContext& context, const std::string& file_name, SourceLanguage language,
+                             bool as_new) {
+  const SplitPath split = split_path(file_name);
+  const std::string shown_name = utf8_to_cp437(split.name + split.ext);
+  std::string bytes;
+  if (ErrorCode code = read_whole_file(file_name, bytes); code != kOk) return code;
+
+  SourceText source;
+  DecodeFailure failure;
+  if (!decode_source(bytes, source, failure)) {
+    if (!failure.encoding.empty()) {
+      return refuse(shown_name, 0, "die Kodierung »"_cp437 + utf8_to_cp437(failure.encoding) + "« ist unbekannt"_cp437);
+    }
+    return refuse(shown_name, failure.line,
+                  "kein UTF-8; eine Datei in Latin-1|sagt es in einer Zeile »coding: latin-1«|am Anfang"_cp437);
+  }
+  bytes = std::string();
+  SyntaxTree tree;
+  if (!tree.parse(language, source.utf8)) return refuse(shown_name, 0, "der Parser ließ sich nicht starten"_cp437);
+  if (auto error = first_error_offset(tree.root())) {
+    return refuse(shown_name, source.line_of(*error), "ein Syntaxfehler"_cp437);
+  }
+  SourceNotes notes;
+  MappingResult mapped;
+  switch (language) {
+    case SourceLanguage::kPython: mapped = map_python(source, tree.root(), split.name, notes); break;
+    case SourceLanguage::kC: mapped = map_c(source, tree.root(), split.name, notes); break;
+    case SourceLanguage::kJava: mapped = map_java(source, tree.root(), split.name, notes); break;
+  }
+  if (mapped.too_deep_line > 0) {
+    return refuse(shown_name, mapped.too_deep_line, "mehr als 255 Ebenen ineinander"_cp437);
+  }
+  const ErrorCode code = build_structograms(context, mapped.program, as_new);
+  notes.show(shown_name);
+  return code;
+}
+
+}  // namespace tavo

@@ -1,0 +1,192 @@
+#include "files/source_import/structogram_building.h"
+
+#include <algorithm>
+
+#include "files/newcomer_name.h"
+#include "files/smd_errors.h"
+#include "model/struk.h"
+#include "ui/dialogs.h"
+
+namespace tavo::source_import {
+
+namespace {
+
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(const SymbolDefaults& d) : d_(d) {}
+
+  ErrorCode structogram(StructogramList& program, const ImportedStructogram& s, TreeNode*& made) {
+    ErrorCode code = append_structogram(d_, program, s.name, made);
+    if (code != kOk) return code;
+    StructObject& o = *made->object;
+    if ((code = set_lines(o.text, s.text)) != kOk) return code;
+    RootPart& root = *o.root();
+    if (s.params) {
+      if ((code = set_lines(root.params, *s.params)) != kOk) return code;
+    } else {
+      free_lines(root.params);
+    }
+    TreeNode* cursor = made->first_column;
+    return sequence(s.body, cursor);
+  }
+
+ private:
+  static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
+    TextLineList made;
+    for (const std::string& line : lines) {
+      if (!append_line(made, line)) return kErrSmdNoMemoryForText;
+    }
+    list = std::move(made);
+    return kOk;
+  }
+
+  ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
+    // Below a branch label the first symbol takes the placeholder's place.
+    if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
+      cursor = cursor->next;
+    }
+    ErrorCode code = insert_new_after(d_, cursor, kind, symbol);
+    if (code == kOk) cursor = symbol;
+    return code;
+  }
+
+  ErrorCode sequence(const std::vector<Step>& steps, TreeNode*& cursor) {
+    for (const Step& step : steps) {
+      if (ErrorCode code = symbol(step, cursor); code != kOk) return code;
+    }
+    return kOk;
+  }
+
+  static ObjectKind kind_of(StepKind kind) {
+    switch (kind) {
+      case StepKind::kStatement: return ObjectKind::Statement;
+      case StepKind::kCall: return ObjectKind::ProcedureCall;
+      case StepKind::kExit: return ObjectKind::Exit;
+      case StepKind::kAlternative: return ObjectKind::SimpleAlternative;
+      case StepKind::kCase: return ObjectKind::MultipleAlternative;
+      case StepKind::kPreTestLoop: return ObjectKind::PreTestLoop;
+      case StepKind::kPostTestLoop: return ObjectKind::PostTestLoop;
+      case StepKind::kCountedLoop: return ObjectKind::CountedLoop;
+    }
+    return ObjectKind::Statement;
+  }
+
+  ErrorCode symbol(const Step& step, TreeNode*& cursor) {
+    TreeNode* made = nullptr;
+    ErrorCode code = insert(cursor, kind_of(step.kind), made);
+    if (code != kOk) return code;
+    StructObject& o = *made->object;
+    if ((code = set_lines(o.text, step.text)) != kOk) return code;
+    switch (step.kind) {
+      case StepKind::kCall: {
+        CallPart& call = *o.call();
+        call.name.assign(step.name);
+        if (step.params) return set_lines(call.params, *step.params);
+        free_lines(call.params);
+        return kOk;
+      }
+      case StepKind::kExit:
+        o.call()->name.assign("");
+        free_lines(o.call()->params);
+        return kOk;
+      case StepKind::kCountedLoop:
+        if ((code = set_lines(o.counted()->text2, step.text2)) != kOk) return code;
+        [[fallthrough]];
+      case StepKind::kPreTestLoop:
+      case StepKind::kPostTestLoop: {
+        TreeNode* body = made->first_column;
+        return step.columns.empty() ? kOk : sequence(step.columns.front().steps, body);
+      }
+      case StepKind::kAlternative: {
+        TreeNode* yes = made->first_column;
+        TreeNode* no = yes->next_column;
+        if (step.columns.size() > 0 && (code = sequence(step.columns[0].steps, yes)) != kOk) return code;
+        if (step.columns.size() > 1) return sequence(step.columns[1].steps, no);
+        return kOk;
+      }
+      case StepKind::kCase: return case_columns(step, made);
+      case StepKind::kStatement: return kOk;
+    }
+    return kOk;
+  }
+
+  // The three columns a new multiple alternative has give way to the
+  // imported ones; without any it keeps one empty column.
+  ErrorCode case_columns(const Step& step, TreeNode* symbol) {
+    const std::size_t count = std::min<std::size_t>(step.columns.size(), kMaxColumns);
+    if (count == 0) {
+      while (symbol->first_column->next_column != nullptr) delete_sequence(d_, symbol->first_column->next_column, true);
+      return kOk;
+    }
+    TreeNode* last_head = symbol->first_column;
+    while (last_head->next_column != nullptr) last_head = last_head->next_column;
+    for (std::size_t i = 0; i < count; ++i) {
+      TreeNode* head = nullptr;
+      ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
+      if (code != kOk) return code;
+      if (i == 0) {
+        for (int k = 0; k < 3 && symbol->first_column != head; ++k) delete_sequence(d_, symbol->first_column, true);
+      }
+      if ((code = set_lines(head->object->text, step.columns[i].label)) != kOk) return code;
+      TreeNode* cursor = head;
+      if ((code = sequence(step.columns[i].steps, cursor)) != kOk) return code;
+      last_head = symbol->first_column;
+      while (last_head->next_column != nullptr) last_head = last_head->next_column;
+    }
+    return kOk;
+  }
+
+  const SymbolDefaults& d_;
+};
+
+}  // namespace
+
+ErrorCode build_structograms(SmdContext& context, const ImportedProgram& imported, bool as_new) {
+  StructogramList& program = context.program;
+  const SymbolDefaults& defaults = context.settings.symbol_defaults;
+  TreeNode* old_main = nullptr;
+  if (as_new) {
+    if (program.first == nullptr) {
+      if (ErrorCode code = init_structogram_list(defaults, program); code != kOk) {
+        report_error(code);
+        return code;
+      }
+    }
+    delete_all_but_main(defaults, program);
+    old_main = program.first;
+    program.program_name.assign("");
+  }
+  TreeBuilder builder(defaults);
+  ErrorCode code = kOk;
+  std::vector<TreeNode*> made_roots;
+  for (const ImportedStructogram& s : imported.structograms) {
+    TreeNode* root = nullptr;
+    code = builder.structogram(program, s, root);
+    if (root != nullptr) {
+      made_roots.push_back(root);
+      if (as_new && made_roots.size() == 1) program.program_name.assign(root->object->root()->name.view());
+    }
+    if (code != kOk) break;
+  }
+  if (as_new) {
+    delete_structogram(defaults, program, old_main);
+  }
+  if (!made_roots.empty()) program.active = made_roots.front();
+  if (program.active == nullptr) program.active = program.first;
+  // Structograms are found by name: an imported one whose name is taken
+  // already is renamed.
+  for (TreeNode* root : made_roots) rename_clashing_newcomer(program, root);
+  if (as_new && !made_roots.empty()) program.program_name.assign(made_roots.front()->object->root()->name.view());
+  if (context.layout) {
+    for (TreeNode* root : made_roots) context.layout(root);
+  }
+  if (as_new) {
+    program.modified = false;
+  } else {
+    mark_modified(program);
+  }
+  if (code != kOk) report_error(reported_read_error(code));
+  return code;
+}
+
+}  // namespace tavo::source_import
