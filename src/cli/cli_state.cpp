@@ -22,6 +22,7 @@ CliState::~CliState() { set_dialogs(previous_dialogs_); }
 
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   state.dialogs.verbose = invocation.verbose;
+  state.source_language = source_language_named(invocation.source_language);
   set_error_message_dir(program_data_host_dir());
   state.directories.program_dir = program_data_directory();
   std::string start_dir;

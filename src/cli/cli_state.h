@@ -1,5 +1,6 @@
 #pragma once
 // The editor's state as tavo-cli commands start from it.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "config/printer_settings.h"
 #include "config/settings.h"
 #include "files/smd_context.h"
+#include "files/source_import/source_language.h"
 #include "model/structogram_list.h"
 #include "render/fonts/vector_font.h"
 #include "ui/dialogs.h"
@@ -42,6 +44,9 @@ struct CliState {
   std::vector<InputFile> inputs;
   // The program was read with part of it dropped and told.
   bool program_read_in_part = false;
+  // --language: a program input whose extension names no format is a
+  // source in this language.
+  std::optional<SourceLanguage> source_language;
 
   // 0, or 1 once an error was reported or a failure box shown.
   int exit_status() const { return dialogs.failure_seen() ? kExitError : kExitOk; }

@@ -14,6 +14,7 @@ struct Invocation {
   std::string ini_file;          // --ini FILE, empty when not given
   long long heap_bytes = -1;     // --heap BYTES, -1 when not given
   bool verbose = false;          // --verbose: the questions a run answers itself are shown
+  std::string source_language;   // --language python|c|java, empty when not given
   std::vector<std::string> args;  // the command's arguments, command name excluded
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/command.h"
+#include "files/source_import/source_language.h"
 #include "platform/heap_budget.h"
 
 namespace tavo::cli {
@@ -36,9 +37,13 @@ void print_usage(std::FILE* to) {
   std::fputs(
       "\n"
       "File names are host paths, used as given. \"-\" as the structogram file reads\n"
-      "standard input, \"-\" as an output file writes standard output.\n"
+      "standard input, \"-\" as an output file writes standard output. Every program\n"
+      "input may be an SMD file, NSD diagrams (.nsd) or a Python, C or Java source\n"
+      "(.py, .c, .java), which is imported.\n"
       "--ini FILE    TAVO.INI to use (the start directory stays the current one)\n"
       "--heap BYTES  the memory budget of the program\n"
+      "--language L  python, c or java: the language of a source input whose\n"
+      "              extension (.py, .c, .java) says nothing; also after COMMAND\n"
       "--verbose     show the questions the run answers itself\n"
       "Exit status: 0 success, 1 an error was reported, 2 a usage error.\n",
       to);
@@ -88,6 +93,8 @@ int run_cli(int argc, char** argv) {
       }
     } else if (a == "--verbose") {
       inv.verbose = true;
+    } else if (a == "--language" && i + 1 < argc) {
+      inv.source_language = argv[++i];
     } else if (a == "--help") {
       print_usage(stdout);
       return kExitOk;
@@ -107,7 +114,19 @@ int run_cli(int argc, char** argv) {
   }
   if (inv.heap_bytes >= 0) heap_budget().reset(static_cast<std::size_t>(inv.heap_bytes));
   const std::string_view name = argv[i++];
-  inv.args.assign(argv + i, argv + argc);
+  // --language may follow the command as well; it names the language of
+  // every source input whose extension says nothing.
+  for (; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--language" && i + 1 < argc) {
+      inv.source_language = argv[++i];
+    } else {
+      inv.args.emplace_back(argv[i]);
+    }
+  }
+  if (!inv.source_language.empty() && !source_language_named(inv.source_language)) {
+    std::fprintf(stderr, "tavo-cli: --language is python, c or java, not %s\n", inv.source_language.c_str());
+    return kExitUsage;
+  }
   if (name == "help") return run_help(inv.args);
   const Command* c = command_named(name);
   if (c == nullptr) {

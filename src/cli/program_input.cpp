@@ -6,6 +6,8 @@
 #include "cli/file_names.h"
 #include "files/nsd/nsd_import.h"
 #include "files/smd_reader.h"
+#include "files/source_import/source_import.h"
+#include "model/strings.h"
 #include "platform/cp437.h"
 #include "ui/dialogs.h"
 
@@ -30,15 +32,30 @@ ErrorCode read_nsd(SmdContext& context, const std::vector<std::string>& file_nam
   return import_nsd_files(context, file_names, true);
 }
 
+bool is_source_file_name(const std::string& file_name) { return source_language_of_file(file_name).has_value(); }
+
+ErrorCode read_source(SmdContext& context, const std::vector<std::string>& file_names) {
+  return import_source_file(context, file_names.front(), *source_language_of_file(file_names.front()), true);
+}
+
 bool any_name(const std::string&) { return true; }
+
+// Whether the name's extension names a format (SMD included).
+bool names_a_format(const std::string& file_name) {
+  return is_nsd_file_name(file_name) || is_source_file_name(file_name) ||
+         (file_name.size() >= 4 && upper_case(std::string_view(file_name).substr(file_name.size() - 4)) == ".SMD");
+}
 
 ErrorCode read_smd(SmdContext& context, const std::vector<std::string>& file_names) {
   return load_as_new(context, file_names.front());
 }
 
 // The first row that matches reads the file; the SMD reader takes any name.
+// Sources are picked by their extension here, by --language in
+// load_program_input.
 constexpr InputFormat kFormats[] = {
     {"NSD", is_nsd_file_name, true, read_nsd},
+    {"source", is_source_file_name, false, read_source},
     {"SMD", any_name, false, read_smd},
 };
 
@@ -73,6 +90,18 @@ void note_input(CliState& state, const std::string& argument, const std::string&
 
 InputRead load_program_input(CliState& state, const std::vector<std::string>& arguments) {
   if (arguments.empty()) return InputRead::kFailed;
+  if (state.source_language && arguments.size() == 1 && !names_a_format(arguments.front())) {
+    // --language: a source whose extension says nothing.
+    const std::string& argument = arguments.front();
+    if (!input_is_file(argument)) return InputRead::kFailed;
+    note_input(state, argument, "source");
+    const int failures_before = state.dialogs.failures - state.font_failures;
+    if (import_source_file(state.context, cli_file_name(argument), *state.source_language, true) != kOk) {
+      return InputRead::kFailed;
+    }
+    state.program_read_in_part = state.dialogs.failures - state.font_failures > failures_before;
+    return state.program_read_in_part ? InputRead::kPartial : InputRead::kComplete;
+  }
   const InputFormat& format = format_of(arguments.front());
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {

@@ -1,11 +1,14 @@
 #include "editing/load_command.h"
 
+#include <optional>
+
 #include "editing/editor_app.h"
 #include "editing/history/history_commands.h"
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
 #include "files/nsd/nsd_import.h"
 #include "files/smd_reader.h"
+#include "files/source_import/source_import.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_path.h"
@@ -40,13 +43,16 @@ void follow_active_structogram(EditorApp& app) {
 ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   app.editor.call_depth = 1;
   set_mouse_cursor(app.ui, busy_cursor());
-  // An NSD diagram is imported; it is saved as the SMD file beside it,
-  // never into the diagram.
+  // An NSD diagram or a source file is imported; it is saved as the SMD
+  // file beside it, never into what was imported.
   const bool diagram = is_nsd_file_name(path);
-  const ErrorCode e = diagram ? import_nsd_files(app.smd, {path}, true) : load_as_new(app.smd, path);
+  const std::optional<SourceLanguage> language = source_language_of_file(path);
+  const ErrorCode e = diagram    ? import_nsd_files(app.smd, {path}, true)
+                      : language ? import_source_file(app.smd, path, *language, true)
+                                 : load_as_new(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
   // A file that could not be opened leaves the program as it was.
-  if (e == kOk) remember_program_file(app, diagram ? path.substr(0, path.size() - 4) + ".SMD" : path);
+  if (e == kOk) remember_program_file(app, diagram || language ? path.substr(0, path.rfind('.')) + ".SMD" : path);
   follow_active_structogram(app);
   lay_out_active(app);
   reset_history(app);
@@ -77,6 +83,7 @@ void load_command(EditorApp& app) {
   }
   set_mouse_cursor(app.ui, busy_cursor());
   if (is_nsd_file_name(path)) import_nsd_files(app.smd, {path}, false);
+  else if (const auto language = source_language_of_file(path)) import_source_file(app.smd, path, *language, false);
   else load_in_addition(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
   follow_active_structogram(app);

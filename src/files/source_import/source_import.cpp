@@ -65,11 +65,11 @@ ErrorCode import_source_file(SmdContext& context, const std::string& file_name, 
       return refuse(shown_name, 0, "die Kodierung »"_cp437 + utf8_to_cp437(failure.encoding) + "« ist unbekannt"_cp437);
     }
     return refuse(shown_name, failure.line,
-                  "kein UTF-8; eine Datei in Latin-1|sagt es in einer Zeile »coding: latin-1«|am Anfang"_cp437);
+                  "kein UTF-8; eine Datei in|Latin-1 sagt es am Anfang:|»coding: latin-1«"_cp437);
   }
   bytes = std::string();
   SyntaxTree tree;
-  if (!tree.parse(language, source.utf8)) return refuse(shown_name, 0, "der Parser ließ sich nicht starten"_cp437);
+  if (!tree.parse(language, source.utf8)) return refuse(shown_name, 0, "der Parser ließ sich|nicht starten"_cp437);
   if (auto error = first_error_offset(tree.root())) {
     return refuse(shown_name, source.line_of(*error), "ein Syntaxfehler"_cp437);
   }
@@ -81,7 +81,7 @@ ErrorCode import_source_file(SmdContext& context, const std::string& file_name, 
     case SourceLanguage::kJava: mapped = map_java(source, tree.root(), split.name, notes); break;
   }
   if (mapped.too_deep_line > 0) {
-    return refuse(shown_name, mapped.too_deep_line, "mehr als 255 Ebenen ineinander"_cp437);
+    return refuse(shown_name, mapped.too_deep_line, "mehr als 255 Ebenen|ineinander"_cp437);
   }
   const ErrorCode code = build_structograms(context, mapped.program, as_new);
   notes.show(shown_name);
