@@ -334,7 +334,17 @@ class DiagramWriter {
         free.back() += " to " + tail;
       }
       text(e, free);
-      plain(e, kStyle, "FREETEXT");
+      const std::optional<Traversal> traversal = tail.empty() ? parse_traversal(free) : std::nullopt;
+      if (traversal) {
+        plain(e, kCounterVar, to_xml_text(traversal->variable, exact));
+        plain(e, kStartValue, to_xml_text(traversal->collection, exact));
+        plain(e, kEndValue, "");
+        plain(e, kStepConst, "");
+        plain(e, kStyle, "TRAVERSAL");
+        plain(e, kInSeparator, "in");
+      } else {
+        plain(e, kStyle, "FREETEXT");
+      }
       derived_main = free;
     }
     if (!exact || !same(o.text, derived_main)) tavo_lines(e, kTavoText, o.text);

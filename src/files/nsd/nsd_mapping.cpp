@@ -158,6 +158,24 @@ std::optional<Counter> parse_for_text(const Lines& text, const ForKeywords& keyw
   return c;
 }
 
+std::optional<Traversal> parse_traversal(const Lines& text) {
+  if (text.size() != 1) return std::nullopt;
+  std::string_view rest = trim(text.front());
+  if (starts_with_word(rest, "foreach")) {
+    rest = trim(rest.substr(7));
+  } else if (starts_with_word(rest, "for")) {
+    rest = trim(rest.substr(3));
+    if (starts_with_word(rest, "each")) rest = trim(rest.substr(4));
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t in = upper_case(rest).find(" IN ");
+  if (in == std::string_view::npos) return std::nullopt;
+  Traversal t{std::string(trim(rest.substr(0, in))), std::string(trim(rest.substr(in + 4)))};
+  if (t.variable.empty() || t.collection.empty() || t.variable.find(' ') != std::string::npos) return std::nullopt;
+  return t;
+}
+
 bool is_default_label(std::string_view label) {
   static constexpr std::string_view kWords[] = {"DEFAULT", "ELSE",  "SONST", "OTHERWISE", "OTHER",
                                                 "OTHERS",  "ANDERNFALLS", "_"};

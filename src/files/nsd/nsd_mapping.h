@@ -77,6 +77,13 @@ struct ForKeywords {
 };
 std::optional<Counter> parse_for_text(const Lines& text, const ForKeywords& keywords);
 
+// A loop over a collection, "foreach x in liste" ("for" or "for each" too).
+struct Traversal {
+  std::string variable;
+  std::string collection;
+};
+std::optional<Traversal> parse_traversal(const Lines& text);
+
 // Whether a CASE column's label names the default branch ("default",
 // "sonst", "else", "OTHER", "_" ... any case, a colon after it allowed):
 // the last column so labelled is written as the default branch.

@@ -51,6 +51,7 @@ inline constexpr std::string_view kCounterVar = "counterVar"sv;
 inline constexpr std::string_view kStartValue = "startValue"sv;
 inline constexpr std::string_view kEndValue = "endValue"sv;
 inline constexpr std::string_view kStepConst = "stepConst"sv;
+inline constexpr std::string_view kInSeparator = "insep"sv;
 inline constexpr std::string_view kNoColour = "ffffff"sv;
 
 // Keyword attributes of <root>.
