@@ -390,7 +390,7 @@ TEST_F(NsdTest, WhatTheImportMakesTheSmdFileKeeps) {
   // written after the import reads back as the same file.
   const std::string xml = diagram(
       "Haupt",
-      "<instruction text=''/>\n<call text=''/>\n<jump text=''/>\n<while text=''><qWhile/></while>\n"
+      "<instruction text=''/>\n<call text=''/>\n<call text='\"f()\"'/>\n<jump text=''/>\n<while text=''><qWhile/></while>\n"
       "<for text='' style='FREETEXT' xmlns:tavo='https://tavo.invalid/nsd/1' tavo:text='' tavo:text2=''><qFor/></for>\n"
       "<alternative text='' xmlns:tavo='https://tavo.invalid/nsd/1'><qTrue tavo:text=''/><qFalse/></alternative>\n"
       "<case text=''><qCase/></case>\n<case text='\"\",\"\"'><qCase/></case>\n<parallel text=''/>\n",
