@@ -180,11 +180,21 @@ struct Cp437Literal {
 namespace literals {
 
 // "Übung"_cp437: the literal's CP437 bytes in static storage, NUL-ended, so it
-// turns into std::string and std::string_view alike.
-template <cp437_detail::Utf8Literal Source>
+// turns into std::string and std::string_view alike. The characters come as
+// a pack (the GNU form both GCC and clang know): clang 14 crashes printing a
+// literal whose operator takes the string as a class-type template argument.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#if defined(__clang__)
+#pragma GCC diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Chars>
 constexpr const char* operator""_cp437() {
-  return cp437_detail::Cp437Literal<Source>::bytes.data();
+  static_assert(sizeof(Char) == 1, "a narrow literal");
+  constexpr char text[] = {static_cast<char>(Chars)..., '\0'};
+  return cp437_detail::Cp437Literal<cp437_detail::Utf8Literal<sizeof text>(text)>::bytes.data();
 }
+#pragma GCC diagnostic pop
 
 }  // namespace literals
 
