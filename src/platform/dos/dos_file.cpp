@@ -39,7 +39,7 @@ OpenFile* handle_entry(DosHandle handle) {
   return entry.kind == HandleKind::kClosed ? nullptr : &entry;
 }
 
-ErrorCode take_handle(const OpenFile& file, DosHandle& handle) {
+[[nodiscard]] ErrorCode take_handle(const OpenFile& file, DosHandle& handle) {
   DosState& state = dos_state();
   for (int i = 5; i < kDosHandleCount; ++i) {
     if (state.handles[static_cast<std::size_t>(i)].kind == HandleKind::kClosed) {
@@ -51,7 +51,7 @@ ErrorCode take_handle(const OpenFile& file, DosHandle& handle) {
   return kDosTooManyOpenFiles;
 }
 
-ErrorCode open_device(int device, DosOpenMode mode, DosHandle& handle) {
+[[nodiscard]] ErrorCode open_device(int device, DosOpenMode mode, DosHandle& handle) {
   OpenFile file;
   file.can_read = mode != DosOpenMode::kWrite;
   file.can_write = mode != DosOpenMode::kRead;
@@ -161,7 +161,7 @@ ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup)
   if (!resolved.exists && !resolved.dangling_link && !is_exact_host_path(path) && refused_name(resolved.name)) {
     return kDosPathNotFound;
   }
-  const OutputTarget target = find_output_target(resolved.host_path);
+  const HostOutputTarget target = find_output_target(resolved.host_path);
   if (const ErrorCode refused = output_refusal(target.kind); refused != kOk) return refused;
   OpenFile file;
   file.kind = HandleKind::kFile;

@@ -45,8 +45,8 @@ mode_t new_file_mode() {
 
 }  // namespace
 
-OutputTarget find_output_target(const std::string& host_path) {
-  OutputTarget target;
+HostOutputTarget find_output_target(const std::string& host_path) {
+  HostOutputTarget target;
   target.path = host_path;
   struct stat link {};
   if (lstat(host_path.c_str(), &link) != 0) {
@@ -108,7 +108,7 @@ std::string host_backup_path(const std::string& host_path) {
   return host_path.substr(0, start) + base + "." + backup;
 }
 
-ErrorCode open_output_stream(const OutputTarget& target, int& fd) {
+ErrorCode open_output_stream(const HostOutputTarget& target, int& fd) {
   // A reader that goes away gives a write error, not the end of the program.
   if (target.fifo) ::signal(SIGPIPE, SIG_IGN);
   const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (target.fifo ? O_NONBLOCK : 0);
@@ -119,7 +119,7 @@ ErrorCode open_output_stream(const OutputTarget& target, int& fd) {
   return kOk;
 }
 
-ErrorCode open_replacement(const OutputTarget& target, std::string& temp_path, int& fd) {
+ErrorCode open_replacement(const HostOutputTarget& target, std::string& temp_path, int& fd) {
   std::string pattern = directory_of(target.path) + "/.TAVO-XXXXXX";
   fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return dos_error_from_errno(errno, HostAccess::kWrite);

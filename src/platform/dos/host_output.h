@@ -13,18 +13,18 @@ namespace tavo {
 
 enum class OutputKind { kNewFile, kRegularFile, kStream, kDanglingLink, kDirectory, kOther };
 
-struct OutputTarget {
+struct HostOutputTarget {
   OutputKind kind = OutputKind::kNewFile;
   std::string path;  // what is written: symbolic links followed
   bool fifo = false;
 };
 
 // What writing to the host path would meet.
-OutputTarget find_output_target(const std::string& host_path);
+HostOutputTarget find_output_target(const std::string& host_path);
 
 // The error a refused kind is reported with: 3 for a dangling link, 5 for
 // a directory or anything else; 0 for the kinds that can be written.
-ErrorCode output_refusal(OutputKind kind);
+[[nodiscard]] ErrorCode output_refusal(OutputKind kind);
 
 // The backup beside a host file: its base name and ".BAK" in the case of its
 // extension (lower.smd -> lower.bak, Prog.Smd -> Prog.Bak). A file that is
@@ -33,16 +33,16 @@ std::string host_backup_path(const std::string& host_path);
 
 // A stream opened for writing; a FIFO without a reader is refused at once
 // (152, not ready) instead of waiting for one.
-ErrorCode open_output_stream(const OutputTarget& target, int& fd);
+[[nodiscard]] ErrorCode open_output_stream(const HostOutputTarget& target, int& fd);
 
 // A new, empty replacement file in the target's directory, with the
 // target's permissions (or those of a new file).
-ErrorCode open_replacement(const OutputTarget& target, std::string& temp_path, int& fd);
+[[nodiscard]] ErrorCode open_replacement(const HostOutputTarget& target, std::string& temp_path, int& fd);
 
 // Puts the complete replacement in place of `target_path`; with
 // `keep_backup` an existing target becomes its backup first. On failure the
 // replacement is removed and the target is as it was.
-ErrorCode commit_replacement(const std::string& temp_path, const std::string& target_path, bool keep_backup);
+[[nodiscard]] ErrorCode commit_replacement(const std::string& temp_path, const std::string& target_path, bool keep_backup);
 
 // Removes a replacement that is not to be used.
 void drop_replacement(const std::string& temp_path);

@@ -35,7 +35,7 @@ std::uint32_t ega_colour_rgb(int colour) { return kEgaRgb[colour & 15]; }
 ErrorCode write_png(const Framebuffer& fb, const std::string& path) {
   // As every file the program writes: a device or FIFO as it is, a file
   // only once complete (links followed), anything else refused.
-  const OutputTarget target = find_output_target(path);
+  const HostOutputTarget target = find_output_target(path);
   if (const ErrorCode refused = output_refusal(target.kind); refused != 0) return refused;
   int fd = -1;
   std::string temp;

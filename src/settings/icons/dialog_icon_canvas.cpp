@@ -1,4 +1,4 @@
-#include "settings/icons/icon_canvas.h"
+#include "settings/icons/dialog_icon_canvas.h"
 
 #include <cstdlib>
 
@@ -6,8 +6,8 @@
 
 namespace tavo {
 
-IconCanvas IconCanvas::from_art(const std::array<std::string_view, 32>& rows) {
-  IconCanvas c;
+DialogIconCanvas DialogIconCanvas::from_art(const std::array<std::string_view, 32>& rows) {
+  DialogIconCanvas c;
   for (int y = 0; y < 32; ++y) {
     const std::string_view row = rows[static_cast<std::size_t>(y)];
     for (int x = 0; x < 32 && x < static_cast<int>(row.size()); ++x) {
@@ -19,31 +19,31 @@ IconCanvas IconCanvas::from_art(const std::array<std::string_view, 32>& rows) {
   return c;
 }
 
-void IconCanvas::set(int x, int y, int plane) {
+void DialogIconCanvas::set(int x, int y, int plane) {
   if (x < 0 || y < 0 || x > 31 || y > 31) return;
   pixels_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(plane);
 }
 
-void IconCanvas::hline(int x1, int x2, int y, int plane) {
+void DialogIconCanvas::hline(int x1, int x2, int y, int plane) {
   for (int x = x1; x <= x2; ++x) set(x, y, plane);
 }
 
-void IconCanvas::vline(int x, int y1, int y2, int plane) {
+void DialogIconCanvas::vline(int x, int y1, int y2, int plane) {
   for (int y = y1; y <= y2; ++y) set(x, y, plane);
 }
 
-void IconCanvas::frame(int x, int y, int width, int height, int plane) {
+void DialogIconCanvas::frame(int x, int y, int width, int height, int plane) {
   hline(x, x + width - 1, y, plane);
   hline(x, x + width - 1, y + height - 1, plane);
   vline(x, y, y + height - 1, plane);
   vline(x + width - 1, y, y + height - 1, plane);
 }
 
-void IconCanvas::fill(int x, int y, int width, int height, int plane) {
+void DialogIconCanvas::fill(int x, int y, int width, int height, int plane) {
   for (int r = y; r < y + height; ++r) hline(x, x + width - 1, r, plane);
 }
 
-void IconCanvas::line(int x1, int y1, int x2, int y2, int plane) {
+void DialogIconCanvas::line(int x1, int y1, int x2, int y2, int plane) {
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -62,7 +62,7 @@ void IconCanvas::line(int x1, int y1, int x2, int y2, int plane) {
   }
 }
 
-void IconCanvas::text(int x, int y, std::string_view s, int plane) {
+void DialogIconCanvas::text(int x, int y, std::string_view s, int plane) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     const std::uint8_t* glyph = glyph8x8(static_cast<std::uint8_t>(s[i]));
     for (int r = 0; r < 8; ++r) {
@@ -73,7 +73,7 @@ void IconCanvas::text(int x, int y, std::string_view s, int plane) {
   }
 }
 
-IconBytes IconCanvas::bytes() const {
+IconBytes DialogIconCanvas::bytes() const {
   IconBytes out{};
   for (int plane = 0; plane < 2; ++plane) {
     for (int y = 0; y < 32; ++y) {

@@ -11,10 +11,10 @@ namespace tavo {
 
 using IconBytes = std::array<std::uint8_t, 256>;
 
-class IconCanvas {
+class DialogIconCanvas {
  public:
   // Rows of up to 32 characters: ' ' or '.' nothing, 'X' first plane, 'O' second plane.
-  static IconCanvas from_art(const std::array<std::string_view, 32>& rows);
+  static DialogIconCanvas from_art(const std::array<std::string_view, 32>& rows);
 
   void set(int x, int y, int plane);
   void hline(int x1, int x2, int y, int plane);

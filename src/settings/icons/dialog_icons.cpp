@@ -7,8 +7,8 @@ namespace tavo {
 namespace {
 
 // A printer: paper sheet (second plane) coming out of the body.
-IconCanvas printer_body() {
-  IconCanvas c;
+DialogIconCanvas printer_body() {
+  DialogIconCanvas c;
   c.frame(8, 1, 16, 12, 2);
   c.hline(10, 21, 4, 2);
   c.hline(10, 21, 7, 2);
@@ -22,8 +22,8 @@ IconCanvas printer_body() {
 }
 
 // A floppy disk with a label.
-IconCanvas disk(std::string_view label) {
-  IconCanvas c;
+DialogIconCanvas disk(std::string_view label) {
+  DialogIconCanvas c;
   c.frame(2, 2, 28, 28, 1);
   c.line(26, 2, 29, 5, 1);
   c.fill(9, 3, 14, 8, 1);
@@ -34,8 +34,8 @@ IconCanvas disk(std::string_view label) {
 }
 
 // A sheet of paper with a structogram of the given size on it.
-IconCanvas sheet_with(int width, int height) {
-  IconCanvas c;
+DialogIconCanvas sheet_with(int width, int height) {
+  DialogIconCanvas c;
   c.frame(6, 1, 20, 30, 1);
   c.line(21, 1, 25, 5, 1);
   c.frame(8, 4, std::max(3, width), std::max(3, height), 2);
@@ -43,7 +43,7 @@ IconCanvas sheet_with(int width, int height) {
   return c;
 }
 
-void arrow_right(IconCanvas& c, int x1, int x2, int y, int plane) {
+void arrow_right(DialogIconCanvas& c, int x1, int x2, int y, int plane) {
   c.hline(x1, x2, y, plane);
   c.line(x2, y, x2 - 2, y - 2, plane);
   c.line(x2, y, x2 - 2, y + 2, plane);
@@ -55,13 +55,13 @@ IconBytes make_printer_icon(int type) {
     case 0:
     case 1:
     case 2: {
-      IconCanvas c = printer_body();
+      DialogIconCanvas c = printer_body();
       const std::string_view label = kLabels[type];
       c.text(16 - 4 * static_cast<int>(label.size()), 17, label, 2);
       return c.bytes();
     }
     case 3: {  // plotter: a pen drawing a curve on a sheet
-      IconCanvas c;
+      DialogIconCanvas c;
       c.frame(1, 8, 30, 22, 1);
       c.hline(1, 30, 4, 1);
       c.vline(1, 4, 8, 1);
@@ -74,7 +74,7 @@ IconBytes make_printer_icon(int type) {
       return c.bytes();
     }
     case 4: {  // PostScript: a page with "PS"
-      IconCanvas c;
+      DialogIconCanvas c;
       c.frame(5, 1, 22, 30, 1);
       c.line(21, 1, 26, 6, 1);
       c.text(8, 12, "PS", 2);
@@ -87,7 +87,7 @@ IconBytes make_printer_icon(int type) {
     case 6:
       return disk("TIF").bytes();
     case 8: {  // PDF file: a page with a folded corner, "PDF" and a small structogram
-      IconCanvas c;
+      DialogIconCanvas c;
       c.frame(3, 1, 26, 30, 1);
       c.line(23, 1, 28, 6, 1);
       c.text(4, 6, "PDF", 2);
@@ -98,7 +98,7 @@ IconBytes make_printer_icon(int type) {
       return c.bytes();
     }
     default: {  // no printer: the body crossed out
-      IconCanvas c = printer_body();
+      DialogIconCanvas c = printer_body();
       c.line(0, 0, 31, 31, 2);
       c.line(1, 0, 31, 30, 2);
       c.line(31, 0, 0, 31, 2);
@@ -109,7 +109,7 @@ IconBytes make_printer_icon(int type) {
 }
 
 IconBytes make_resolution_icon(bool half_v, bool half_h) {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(0, 0, 32, 32, 1);
   const int step_x = half_h ? 6 : 3;
   const int step_y = half_v ? 6 : 3;
@@ -120,7 +120,7 @@ IconBytes make_resolution_icon(bool half_v, bool half_h) {
 }
 
 IconBytes make_alignment_icon(bool h, bool v) {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(1, 1, 30, 30, 1);
   const int lengths[] = {14, 10, 12};
   for (int i = 0; i < 3; ++i) {
@@ -135,7 +135,7 @@ IconBytes make_alignment_icon(bool h, bool v) {
 
 IconBytes make_margin_icon(bool object_aligned) {
   // A loop symbol: its text starts at the object's edge or at the body's.
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(1, 2, 30, 28, 1);
   c.frame(8, 12, 23, 18, 1);
   const int x = object_aligned ? 3 : 10;
@@ -149,7 +149,7 @@ IconBytes make_margin_icon(bool object_aligned) {
 
 IconBytes make_on_off_icon(bool on) {
   // A slide switch: the knob right and filled when on.
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(2, 9, 28, 14, 1);
   c.frame(3, 10, 26, 12, 1);
   if (on) {
@@ -197,11 +197,11 @@ IconBytes make_hardware_icon() {
       "                                ",
       "                                ",
   };
-  return IconCanvas::from_art(kArt).bytes();
+  return DialogIconCanvas::from_art(kArt).bytes();
 }
 
 IconBytes make_centred_placement(bool centred) {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(4, 1, 24, 30, 1);
   const int w = 12;
   const int x = centred ? 16 - w / 2 : 6;
@@ -218,7 +218,7 @@ IconBytes make_centred_placement(bool centred) {
 }
 
 IconBytes make_orientation_icon(bool rotated) {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(4, 1, 24, 30, 1);
   if (rotated) {
     c.frame(7, 5, 14, 20, 2);
@@ -235,26 +235,26 @@ IconBytes make_orientation_icon(bool rotated) {
 IconBytes make_fit_icon(int mode) {
   switch (mode) {
     case 1: {  // small ones widened to the sheet's width
-      IconCanvas c = sheet_with(16, 8);
+      DialogIconCanvas c = sheet_with(16, 8);
       arrow_right(c, 9, 22, 20, 1);
       return c.bytes();
     }
     case 2: {  // ask when needed
-      IconCanvas c = sheet_with(16, 8);
+      DialogIconCanvas c = sheet_with(16, 8);
       c.text(12, 17, "?", 2);
       return c.bytes();
     }
     case 3: {  // shrink when needed
-      IconCanvas c = sheet_with(16, 8);
+      DialogIconCanvas c = sheet_with(16, 8);
       c.text(12, 17, "A", 2);
       return c.bytes();
     }
     case 4: {  // always fitted: the structogram fills the sheet
-      IconCanvas c = sheet_with(16, 24);
+      DialogIconCanvas c = sheet_with(16, 24);
       return c.bytes();
     }
     default: {  // never: a structogram running over the sheet
-      IconCanvas c;
+      DialogIconCanvas c;
       c.frame(6, 1, 20, 30, 1);
       c.frame(10, 6, 20, 12, 2);
       c.hline(10, 29, 9, 2);
@@ -264,7 +264,7 @@ IconBytes make_fit_icon(int mode) {
 }
 
 IconBytes make_page_picture() {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(4, 0, 24, 32, 1);
   for (int x = 8; x < 24; x += 2) {
     c.set(x, 4, 2);
@@ -280,7 +280,7 @@ IconBytes make_page_picture() {
 }
 
 IconBytes make_edit_icon() {
-  IconCanvas c;
+  DialogIconCanvas c;
   c.frame(2, 2, 20, 28, 1);
   for (int y = 7; y < 27; y += 4) c.hline(5, 18, y, 1);
   c.line(29, 4, 15, 22, 2);

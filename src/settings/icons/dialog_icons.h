@@ -1,6 +1,6 @@
 #pragma once
 // The 32x32 pictures of the settings dialogs and the text attribute dialogs.
-#include "settings/icons/icon_canvas.h"
+#include "settings/icons/dialog_icon_canvas.h"
 
 namespace tavo {
 
