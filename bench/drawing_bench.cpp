@@ -13,6 +13,10 @@
 #include "render/fonts/font_file.h"
 #include "render/layout/layout.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 using namespace tavo;
@@ -28,29 +32,29 @@ struct BigStructogram {
   int symbols = 0;
 
   BigStructogram() {
-    read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR");
+    must(read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR"));
     SymbolDefaults& d = settings.symbol_defaults;
-    create_object(d, ObjectKind::Root, root);
+    must(create_object(d, ObjectKind::Root, root));
     TreeNode* made = nullptr;
-    insert_new_after(d, root->first_column, ObjectKind::MultipleAlternative, made);
+    must(insert_new_after(d, root->first_column, ObjectKind::MultipleAlternative, made));
     TreeNode* multi = made;
     ++symbols;
     TreeNode* head = multi->first_column;
-    for (int c = 1; c < kColumns; ++c) add_column_after(d, head, ObjectKind::Undefined, head);
+    for (int c = 1; c < kColumns; ++c) must(add_column_after(d, head, ObjectKind::Undefined, head));
     int n = 0;
     for (TreeNode* col = multi->first_column; col != nullptr; col = col->next_column, ++n) {
       TreeNode* last = col->next;  // the placeholder below the label
       const int per_column = (100000 - symbols) / (kColumns - n);
       int made_here = 0;
       while (made_here < per_column) {
-        insert_new_after(d, last, ObjectKind::Statement, made);
+        must(insert_new_after(d, last, ObjectKind::Statement, made));
         set_single_line("x := x + 1", made->object->text);
         last = made;
         ++made_here;
         if (made_here % 10 == 0) {
-          insert_new_after(d, last, ObjectKind::PreTestLoop, made);
+          must(insert_new_after(d, last, ObjectKind::PreTestLoop, made));
           TreeNode* body = nullptr;
-          insert_new_after(d, made->first_column, ObjectKind::Statement, body);
+          must(insert_new_after(d, made->first_column, ObjectKind::Statement, body));
           last = made;
           made_here += 2;
         }
@@ -58,7 +62,7 @@ struct BigStructogram {
       symbols += made_here + 1;  // the label too
     }
     LayoutContext layout{font, text_size, settings, printer};
-    layout_structogram(layout, root, true);
+    must(layout_structogram(layout, root, true));
   }
   ~BigStructogram() { free_tree(root); }
 };
@@ -72,7 +76,7 @@ void redraw(benchmark::State& state, bool print_image) {
   BigStructogram& s = big();
   s.settings.print_image_off = !print_image;
   LayoutContext layout{s.font, s.text_size, s.settings, s.printer};
-  layout_structogram(layout, s.root, true);
+  must(layout_structogram(layout, s.root, true));
   Graphics g;
   GraphicsOutput screen;
   int driver = kVga, mode = kVgaHi;

@@ -10,6 +10,10 @@
 #include "render/fonts/font_file.h"
 #include "render/fonts/text_measure.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 using namespace tavo;
@@ -22,7 +26,7 @@ std::string font_path() {
 
 VectorFont& sans() {
   static VectorFont font;
-  if (!font.loaded) read_font_file(font, font_path());
+  if (!font.loaded) must(read_font_file(font, font_path()));
   return font;
 }
 

@@ -19,6 +19,10 @@
 #include "render/fonts/font_file.h"
 #include "render/layout/layout.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 std::size_t g_allocations = 0;
@@ -73,7 +77,7 @@ int count_nodes(const TreeNode* top) {
 // `depth` deep, the rest spread at random (fixed seed), as users write them.
 TreeNode* make_structogram(const SymbolDefaults& d, int size, int depth, std::uint32_t seed) {
   TreeNode* root = nullptr;
-  create_object(d, ObjectKind::Root, root);
+  must(create_object(d, ObjectKind::Root, root));
   std::vector<Point> points{{root->first_column, 1}};
   const ObjectKind composite[] = {ObjectKind::PreTestLoop, ObjectKind::PostTestLoop, ObjectKind::CountedLoop,
                                   ObjectKind::SimpleAlternative, ObjectKind::MultipleAlternative,
@@ -159,7 +163,7 @@ VectorFont& sans() {
   static VectorFont font;
   if (!font.loaded) {
     const char* env = std::getenv("TAVO_FONT");
-    read_font_file(font, env ? std::string(env) : std::string(TAVO_BIN_DIR) + "/SANS.CHR");
+    must(read_font_file(font, env ? std::string(env) : std::string(TAVO_BIN_DIR) + "/SANS.CHR"));
   }
   return font;
 }

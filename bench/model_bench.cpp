@@ -15,6 +15,10 @@
 #include "platform/heap_budget.h"
 #include "ui/dialogs.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace tavo {
 namespace {
 
@@ -65,12 +69,12 @@ std::string bench_file() { return (std::filesystem::temp_directory_path() / "TAV
 
 std::unique_ptr<Program> generated() {
   auto p = std::make_unique<Program>();
-  init_structogram_list(p->settings.symbol_defaults, p->list);
+  must(init_structogram_list(p->settings.symbol_defaults, p->list));
   int budget = kSymbols;
   TreeNode* root = p->list.first;
   while (budget > 0) {
     fill(p->settings.symbol_defaults, root->first_column, 1, budget);
-    if (budget > 0) append_structogram(p->settings.symbol_defaults, p->list, "Teil" + std::to_string(budget), root);
+    if (budget > 0) must(append_structogram(p->settings.symbol_defaults, p->list, "Teil" + std::to_string(budget), root));
   }
   return p;
 }
@@ -81,7 +85,7 @@ void BM_WriteAll(benchmark::State& state) {
   auto p = generated();
   std::uintmax_t bytes = 0;
   for (auto _ : state) {
-    write_all(p->context, bench_file());
+    must(write_all(p->context, bench_file()));
     bytes = std::filesystem::file_size(bench_file());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
@@ -94,7 +98,7 @@ void BM_ReadAsNew(benchmark::State& state) {
   set_dialogs(&dialogs);
   {
     auto p = generated();
-    write_all(p->context, bench_file());
+    must(write_all(p->context, bench_file()));
   }
   const auto bytes = std::filesystem::file_size(bench_file());
   // Reading into the empty program of a start; the previous iteration's
@@ -103,10 +107,10 @@ void BM_ReadAsNew(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     p = std::make_unique<Program>();
-    init_structogram_list(p->settings.symbol_defaults, p->list);
+    must(init_structogram_list(p->settings.symbol_defaults, p->list));
     malloc_trim(0);  // malloc's deferred work of that free, not the reading's
     state.ResumeTiming();
-    load_as_new(p->context, bench_file());
+    must(load_as_new(p->context, bench_file()));
   }
   p.reset();
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
@@ -121,12 +125,12 @@ void BM_ReplaceProgram(benchmark::State& state) {
   set_dialogs(&dialogs);
   {
     auto p = generated();
-    write_all(p->context, bench_file());
+    must(write_all(p->context, bench_file()));
   }
   const auto bytes = std::filesystem::file_size(bench_file());
   Program p;
-  init_structogram_list(p.settings.symbol_defaults, p.list);
-  for (auto _ : state) load_as_new(p.context, bench_file());
+  must(init_structogram_list(p.settings.symbol_defaults, p.list));
+  for (auto _ : state) must(load_as_new(p.context, bench_file()));
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
   state.counters["symbols"] = kSymbols;
   set_dialogs(nullptr);
@@ -139,13 +143,13 @@ void BM_StatementHeap(benchmark::State& state) {
   double malloc_per = 0;
   for (auto _ : state) {
     Program p;
-    init_structogram_list(p.settings.symbol_defaults, p.list);
+    must(init_structogram_list(p.settings.symbol_defaults, p.list));
     const std::size_t budget_before = heap_budget().used_bytes();
     const std::size_t malloc_before = mallinfo2().uordblks;
     TreeNode* at = p.list.first->first_column;
     for (int i = 0; i < kCount; ++i) {
       TreeNode* made = nullptr;
-      insert_new_after(p.settings.symbol_defaults, at, ObjectKind::Statement, made);
+      must(insert_new_after(p.settings.symbol_defaults, at, ObjectKind::Statement, made));
       set_single_line("i := i + 1", made->object->text);
       at = made;
     }

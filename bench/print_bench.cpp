@@ -21,6 +21,10 @@
 #include "output/vector_output/structogram_export.h"
 #include "render/fonts/font_file.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 using namespace tavo;
@@ -28,7 +32,7 @@ using namespace tavo;
 class MemoryDevice : public PrintDevice {
  public:
   explicit MemoryDevice(std::string& out) : out_(out) {}
-  ErrorCode write(std::string_view bytes) override {
+  [[nodiscard]] ErrorCode write(std::string_view bytes) override {
     out_ += bytes;
     return kOk;
   }
@@ -39,22 +43,22 @@ class MemoryDevice : public PrintDevice {
 
 struct Bench {
   explicit Bench(const std::string& device) {
-    init_structogram_list(system.symbol_defaults, program);
-    read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR");
+    must(init_structogram_list(system.symbol_defaults, program));
+    must(read_font_file(font, std::string(TAVO_BIN_DIR) + "/SANS.CHR"));
     settings.fit_mode = FitMode::AUTO;
     root = program.first;
     TreeNode* par = nullptr;
-    insert_new_after(system.symbol_defaults, root->first_column, ObjectKind::Parallel, par);
+    must(insert_new_after(system.symbol_defaults, root->first_column, ObjectKind::Parallel, par));
     for (int c = 1; c < 20; ++c) {
       TreeNode* made = nullptr;
-      append_new_column(system.symbol_defaults, par, ObjectKind::Statement, made);
+      must(append_new_column(system.symbol_defaults, par, ObjectKind::Statement, made));
     }
     int symbols = 2;  // root and the parallel construct
     for (int c = 0; c < 20; ++c) {
       TreeNode* last = nth_column(par, c);
       for (int i = 0; i < 49 && symbols < 1000; ++i, ++symbols) {
         TreeNode* made = nullptr;
-        insert_new_after(system.symbol_defaults, last, ObjectKind::Statement, made);
+        must(insert_new_after(system.symbol_defaults, last, ObjectKind::Statement, made));
         set_single_line("x := x + " + std::to_string(i), made->object->text);
         last = made;
       }
@@ -66,7 +70,7 @@ struct Bench {
     printer->channel.port_closed = false;
     job = std::make_unique<PrintJob>(
         PrintJob{*printer, settings, system, directories, program, font, text_size, output});
-    layout_for_print(*job, root);
+    must(layout_for_print(*job, root));
   }
 
   // One structogram printed; the bytes written. The PDF printer's pages are

@@ -12,6 +12,10 @@
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 using namespace tavo;
@@ -19,7 +23,7 @@ using namespace tavo;
 // Counts what a file would receive, without keeping it.
 class CountingSink : public SourceLineSink {
  public:
-  ErrorCode write_line(std::string_view line) override {
+  [[nodiscard]] ErrorCode write_line(std::string_view line) override {
     bytes += line.size() + 2;
     return kOk;
   }
@@ -34,29 +38,29 @@ void fill_procedure(const SymbolDefaults& d, TreeNode* root, int& symbols) {
   TreeNode* cursor = root->first_column;
   TreeNode* made = nullptr;
   for (int block = 0; block < 10; ++block) {
-    insert_new_after(d, cursor, ObjectKind::PreTestLoop, made);
+    must(insert_new_after(d, cursor, ObjectKind::PreTestLoop, made));
     set_text(made, "I < " + std::to_string(block * 10));
     cursor = made;
     TreeNode* inner = made->first_column;
     TreeNode* s = nullptr;
-    insert_new_after(d, inner, ObjectKind::Statement, s);
+    must(insert_new_after(d, inner, ObjectKind::Statement, s));
     set_text(s, "Summe := Summe + Feld[I];");
     append_line(s->object->text, "I := I + 1;");
     TreeNode* alt = nullptr;
-    insert_new_after(d, s, ObjectKind::SimpleAlternative, alt);
+    must(insert_new_after(d, s, ObjectKind::SimpleAlternative, alt));
     set_text(alt, "Summe > Grenze");
     TreeNode* yes = nullptr;
-    insert_new_after(d, alt->first_column, ObjectKind::Statement, yes);
+    must(insert_new_after(d, alt->first_column, ObjectKind::Statement, yes));
     set_text(yes, "WriteLn('zu gross');");
     TreeNode* no = nullptr;
-    insert_new_after(d, alt->first_column->next_column, ObjectKind::Statement, no);
+    must(insert_new_after(d, alt->first_column->next_column, ObjectKind::Statement, no));
     set_text(no, "Anzahl := Anzahl + 1;");
     TreeNode* c = nullptr;
-    insert_new_after(d, alt, ObjectKind::MultipleAlternative, c);
+    must(insert_new_after(d, alt, ObjectKind::MultipleAlternative, c));
     set_text(c, "Anzahl MOD 3");
     for (TreeNode* col = c->first_column; col != nullptr; col = col->next_column) {
       TreeNode* st = nullptr;
-      insert_new_after(d, col, ObjectKind::Statement, st);
+      must(insert_new_after(d, col, ObjectKind::Statement, st));
       set_text(st, "Rest := Anzahl;");
     }
     symbols += 16;
@@ -67,13 +71,13 @@ void BM_GenerateAll(benchmark::State& state) {
   heap_budget().reset(HeapBudget::kDefaultLimit * 4);
   SymbolDefaults defaults;
   StructogramList program;
-  init_structogram_list(defaults, program);
+  must(init_structogram_list(defaults, program));
   program.program_name.assign("Gross");
   int symbols = 0;
   fill_procedure(defaults, program.first, symbols);
   while (symbols < 100000) {
     TreeNode* root = nullptr;
-    append_structogram(defaults, program, "Prozedur" + std::to_string(symbols), root);
+    must(append_structogram(defaults, program, "Prozedur" + std::to_string(symbols), root));
     fill_procedure(defaults, root, symbols);
   }
   std::ifstream in(TAVO_SOURCE_DIR "/data/languages/PASCAL.SSD", std::ios::binary);

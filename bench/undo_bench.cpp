@@ -18,6 +18,10 @@
 #include "platform/heap_budget.h"
 #include "ui/dialogs.h"
 
+#include "bench_support.h"
+
+using tavo::bench::must;
+
 namespace {
 
 using namespace tavo;
@@ -48,7 +52,7 @@ struct Editor {
     smd.close();
     heap_budget().reset(1u << 30);
     app = std::make_unique<EditorApp>(pc);
-    render_main_screen(*app, (dir / "TAVO.INI").string(), dos_dir(dir) + "BIG.SMD");
+    must(render_main_screen(*app, (dir / "TAVO.INI").string(), dos_dir(dir) + "BIG.SMD"));
     reset_history(*app);
   }
   ~Editor() {

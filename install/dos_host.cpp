@@ -69,7 +69,7 @@ ErrorCode DosHost::read_file(std::string_view path, std::string& content) {
     if (error != kOk || count == 0) break;
     content.append(buffer, count);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // a file only read: closing loses nothing
   return error;
 }
 

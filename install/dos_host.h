@@ -16,10 +16,10 @@ class DosHost : public InstallerHost {
   long long disk_free(int drive) override;
   bool file_exists(std::string_view path) override;
   std::size_t longest_path_below(std::string_view dir) override;
-  ErrorCode change_dir(std::string_view path) override;
-  ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) override;
-  ErrorCode write_file(std::string_view path, const std::string& content) override;
-  ErrorCode read_file(std::string_view path, std::string& content) override;
+  [[nodiscard]] ErrorCode change_dir(std::string_view path) override;
+  [[nodiscard]] ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) override;
+  [[nodiscard]] ErrorCode write_file(std::string_view path, const std::string& content) override;
+  [[nodiscard]] ErrorCode read_file(std::string_view path, std::string& content) override;
 };
 
 // The BIOS equipment word (INT 11h): TAVO_EQUIPMENT when set (0x30 in bits

@@ -26,12 +26,12 @@ class InstallerHost {
   // The length of the longest path below a directory (with its backslash),
   // counted from there: "SPRACHEN\SPRACHEN.LZH" is 21; 0 for an empty one.
   virtual std::size_t longest_path_below(std::string_view dir) = 0;
-  virtual ErrorCode change_dir(std::string_view path) = 0;
+  [[nodiscard]] virtual ErrorCode change_dir(std::string_view path) = 0;
   // Runs a program with a command tail; `exit_code` is its errorlevel.
-  virtual ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) = 0;
+  [[nodiscard]] virtual ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) = 0;
   // Creates (or truncates) the file and writes it; the error of create, write or close.
-  virtual ErrorCode write_file(std::string_view path, const std::string& content) = 0;
-  virtual ErrorCode read_file(std::string_view path, std::string& content) = 0;
+  [[nodiscard]] virtual ErrorCode write_file(std::string_view path, const std::string& content) = 0;
+  [[nodiscard]] virtual ErrorCode read_file(std::string_view path, std::string& content) = 0;
 };
 
 }  // namespace tavo::installer

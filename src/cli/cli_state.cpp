@@ -55,7 +55,8 @@ bool open_program_to_draw(CliState& state, const Invocation& invocation, const s
     report_error(code);
     return false;
   }
-  load_font_file(state, state.settings.font_file_name);
+  // Reported; the drawing goes on with the built-in font.
+  (void)load_font_file(state, state.settings.font_file_name);
   return load_program_input(state, argument) != InputRead::kFailed;
 }
 

@@ -60,7 +60,7 @@ struct CliState {
 // structogram. TAVO.INI (start directory, program directory or --ini) and
 // the settings files of the start directory are read here; the file's
 // settings block then comes on top, the command's flags last.
-ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
+[[nodiscard]] ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 
 // The opening of the commands that draw as the editor does: the start state
 // (its failure reported), the settings' font, then the program input (as
@@ -71,6 +71,6 @@ bool open_program_to_draw(CliState& state, const Invocation& invocation, const s
 // Loads the vector font `font_file_name` from the font directory, reporting
 // its errors (a file that failed before fails silently); used for
 // CHAR_FILE, --font and the print job.
-ErrorCode load_font_file(CliState& state, const std::string& font_file_name);
+[[nodiscard]] ErrorCode load_font_file(CliState& state, const std::string& font_file_name);
 
 }  // namespace tavo::cli

@@ -56,9 +56,9 @@ int run_convert(const Invocation& invocation) {
   }
   if (!may_write_over(state, files[1], "SMD")) return kExitError;
   if (active) {
-    write_active(state.context, cli_file_name(files[1]));
+    (void)write_active(state.context, cli_file_name(files[1]));  // reported; the exit status says so
   } else {
-    write_all(state.context, cli_file_name(files[1]));
+    (void)write_all(state.context, cli_file_name(files[1]));  // reported; the exit status says so
   }
   return state.exit_status();
 }

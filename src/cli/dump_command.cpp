@@ -59,7 +59,7 @@ int run_dump(const Invocation& invocation) {
   if (print_image) state.settings.print_image_off = false;
   SymbolFields layout_fields;
   if (layout) {
-    layout->lay_out_all();
+    (void)layout->lay_out_all();  // each failure is reported; the exit status says so
     layout_fields = add_layout_fields;
   }
 

@@ -30,7 +30,8 @@ const LayoutArea* column_area(const StructObject& s, int i) {
 DumpLayout::DumpLayout(CliState& cli_state) : state(cli_state) {
   set_screen_tab_width(text_size, state.settings.editor_tab_width);
   text_size.tab_width = state.settings.editor_tab_width;
-  load_font_file(state, state.settings.font_file_name);
+  // Reported; the layout goes on with the built-in font.
+  (void)load_font_file(state, state.settings.font_file_name);
   state.context.layout = [this](TreeNode* root) {
     LayoutContext c = context();
     const ErrorCode code = layout_structogram(c, root, true);

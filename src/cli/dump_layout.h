@@ -20,7 +20,7 @@ struct DumpLayout {
 
   // Lays out every structogram with remeasure, with the settings, font and
   // print image now in force; the first error is reported and returned.
-  ErrorCode lay_out_all();
+  [[nodiscard]] ErrorCode lay_out_all();
 
   CliState& state;
   TextSizeState text_size;

@@ -32,7 +32,7 @@ int run_error(const Invocation& inv) {
     return usage_error("bad error code " + text);
   }
   CliState state;
-  start_cli_state(state, inv);
+  (void)start_cli_state(state, inv);  // only the message texts are needed, which come without it
   const std::string box = error_box_text(static_cast<ErrorCode>(code));
   for (std::string_view line : split(box, "|")) {
     std::printf("%s\n", cp437_to_utf8(line).c_str());

@@ -109,16 +109,16 @@ const char* extension_of(VectorFormat format) {
   return "";
 }
 
-ErrorCode write_output(const std::string& file_name, const std::string& bytes) {
+[[nodiscard]] ErrorCode write_output(const std::string& file_name, const std::string& bytes) {
   PrintChannel channel;
   if (const ErrorCode code = begin_redirected_output(channel, cli_file_name(file_name)); code != kOk) return code;
   const ErrorCode written = send(channel, bytes);
-  end_redirected_output(channel);
-  return written;
+  const ErrorCode closed = end_redirected_output(channel, written == kOk);
+  return written != kOk ? written : closed;
 }
 
 // One document: the structograms' pages on one canvas, then the file.
-ErrorCode export_file(PrintJob& job, const std::vector<TreeNode*>& roots, const ExportOptions& o,
+[[nodiscard]] ErrorCode export_file(PrintJob& job, const std::vector<TreeNode*>& roots, const ExportOptions& o,
                       const std::string& file_name) {
   VectorCanvas canvas(o.format, kExportDensity, o.dpi);
   for (TreeNode* root : roots) {
@@ -171,7 +171,7 @@ int run_export(const Invocation& invocation) {
     error = export_file(job, roots, options, options.out);
   } else {
     const std::string directory = directory_of(options.out);
-    make_dir(cli_file_name(directory.substr(0, directory.size() - 1)));  // an existing one is used as it is
+    (void)make_dir(cli_file_name(directory.substr(0, directory.size() - 1)));  // an existing one is used as it is
     StructogramFileNames names;
     for (TreeNode* root : roots) {
       const SymbolName* name = root->object ? root->object->name() : nullptr;

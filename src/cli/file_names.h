@@ -13,6 +13,6 @@ namespace tavo::cli {
 std::string cli_file_name(const std::string& argument);
 
 // The framebuffer as PNG into the file named `argument` (or stdout for "-").
-ErrorCode write_png_output(const Framebuffer& fb, const std::string& argument);
+[[nodiscard]] ErrorCode write_png_output(const Framebuffer& fb, const std::string& argument);
 
 }  // namespace tavo::cli

@@ -26,7 +26,7 @@ int import_diagrams(CliState& state, const std::vector<std::string>& files) {
   const std::vector<std::string> inputs(files.begin(), files.end() - 1);
   if (load_program_input(state, inputs) == InputRead::kFailed) return kExitError;
   if (!may_write_over(state, files.back(), "SMD")) return kExitError;
-  write_all(state.context, cli_file_name(files.back()));
+  (void)write_all(state.context, cli_file_name(files.back()));  // reported; the exit status says so
   return state.exit_status();
 }
 
@@ -42,7 +42,7 @@ int export_all(CliState& state, const std::string& directory) {
     const std::string name = names.next(root->object->root()->name.view(), ".nsd");
     const std::string file = (std::filesystem::path(directory) / name).string();
     if (!may_write_over(state, file, "NSD")) return kExitError;
-    write_nsd_file(state.context, root, cli_file_name(file));
+    (void)write_nsd_file(state.context, root, cli_file_name(file));  // reported; the exit status says so
   }
   return state.exit_status();
 }
@@ -91,7 +91,7 @@ int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>
     }
   }
   if (!may_write_over(state, files[1], "NSD")) return kExitError;
-  write_nsd_file(state.context, root, cli_file_name(files[1]));
+  (void)write_nsd_file(state.context, root, cli_file_name(files[1]));  // reported; the exit status says so
   return state.exit_status();
 }
 

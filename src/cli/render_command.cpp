@@ -95,7 +95,7 @@ int parse(const std::vector<std::string>& args, RenderOptions& o) {
 // The VGA mode of the editor, its screen then made as large as the work
 // area to be shown: the drawing clips to the work area as it does on the
 // 640 x 480 screen, and pixel (0, 0) is the work area's corner.
-ErrorCode start_screen(CliState& state, Graphics& g, GraphicsOutput& out, int width, int height) {
+[[nodiscard]] ErrorCode start_screen(CliState& state, Graphics& g, GraphicsOutput& out, int width, int height) {
   std::string host_dir;
   if (dos_host_path(state.directories.drivers_dir, host_dir) != kOk) host_dir = state.directories.drivers_dir;
   int driver = kVga;

@@ -98,7 +98,7 @@ int run_source(const Invocation& invocation) {
   options.tab_width = tab_width.value_or(state.settings.editor_tab_width);
   options.keep_partial_output = false;  // a failed generation leaves the old file
   SourceCommandContext context{state.program, state.directories, options, {}};
-  source_command(context, false);
+  (void)source_command(context, false);  // reported; failure_seen gives the exit status
   return state.exit_status();
 }
 

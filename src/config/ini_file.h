@@ -47,9 +47,9 @@ IniReadResult read_ini_file_at(const std::string& path, Directories& dirs, Drive
 std::vector<std::string> ini_file_lines(const Directories& dirs, const DriverSettings& driver);
 
 // Creates dir + TAVO.INI anew; 0 or the DOS error (the caller reports it).
-ErrorCode write_ini_file_in(const std::string& dir, const Directories& dirs, const DriverSettings& driver);
+[[nodiscard]] ErrorCode write_ini_file_in(const std::string& dir, const Directories& dirs, const DriverSettings& driver);
 // The same in start_dir.
-ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver);
+[[nodiscard]] ErrorCode write_ini_file(const Directories& dirs, const DriverSettings& driver);
 
 // Turbo Pascal's Val for a 16-bit integer: leading blanks, a sign, decimal
 // digits or "$" and hex digits, nothing after them.

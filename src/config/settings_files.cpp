@@ -129,7 +129,7 @@ bool read_settings_bytes(const std::string& path, std::vector<std::uint8_t>& byt
     if (count == 0) break;
     bytes.insert(bytes.end(), buffer, buffer + count);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // a file only read: closing loses nothing
   return ok;
 }
 

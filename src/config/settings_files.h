@@ -34,12 +34,12 @@ inline std::uint8_t printer_type_byte(std::uint8_t type) {
 // Reading: false (and nothing changed) when the file cannot be opened or read.
 // Writing: 0 or the DOS error; the settings in memory stay as they are.
 bool read_settings_bytes(const std::string& path, std::vector<std::uint8_t>& bytes);
-ErrorCode write_settings_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+[[nodiscard]] ErrorCode write_settings_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 bool read_system_settings_file(const std::string& start_dir, bool colour_display, Settings& settings);
-ErrorCode write_system_settings_file(const std::string& start_dir, bool colour_display, const Settings& settings);
+[[nodiscard]] ErrorCode write_system_settings_file(const std::string& start_dir, bool colour_display, const Settings& settings);
 bool read_printer_settings_file(const std::string& start_dir, bool colour_display, PrinterSettings& settings);
-ErrorCode write_printer_settings_file(const std::string& start_dir, bool colour_display,
+[[nodiscard]] ErrorCode write_printer_settings_file(const std::string& start_dir, bool colour_display,
                                       const PrinterSettings& settings);
 
 }  // namespace tavo

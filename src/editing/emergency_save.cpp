@@ -41,7 +41,7 @@ namespace {
 
 // 0 once the file is complete at `path`; `content` gets the error of a
 // structogram the writer refused (the others are in the file all the same).
-ErrorCode write_rescue_to(EditorApp& app, const std::string& path, ErrorCode& content) {
+[[nodiscard]] ErrorCode write_rescue_to(EditorApp& app, const std::string& path, ErrorCode& content) {
   content = kOk;
   DosTextWriter out;
   if (const ErrorCode e = out.create(path, DosBackup::kKeep); e != kOk) return e;

@@ -21,7 +21,7 @@ std::vector<std::string> rescue_directories(const EditorApp& app);
 // becomes TAVOTEMP.BAK once the new one is complete, and a write that fails
 // leaves it as it was. 0 and the full DOS path written, or the error of the
 // first place tried (the start directory's).
-ErrorCode write_rescue_file(EditorApp& app, std::string* written_path = nullptr);
+[[nodiscard]] ErrorCode write_rescue_file(EditorApp& app, std::string* written_path = nullptr);
 
 // The box text (CP437) that tells where the rescue went, or that it failed;
 // the path broken into lines of at most `path_width` characters.

@@ -78,13 +78,14 @@ void load_command(EditorApp& app) {
   std::string path;
   if (!choose_structogram_file(app, way == 1 ? " Neu-Laden " : " Dazu-Laden ", false, path)) return;
   if (way == 1) {
-    load_program_as_new(app, path);
+    (void)load_program_as_new(app, path);  // the load reports its own errors
     return;
   }
   set_mouse_cursor(app.ui, busy_cursor());
-  if (is_nsd_file_name(path)) import_nsd_files(app.smd, {path}, false);
+  // The import reports its own errors.
+  if (is_nsd_file_name(path)) (void)import_nsd_files(app.smd, {path}, false);
   else if (const auto language = source_language_of_file(path)) import_source_file(app.smd, path, *language, false);
-  else load_in_addition(app.smd, path);
+  else (void)load_in_addition(app.smd, path);  // the load reports its own errors
   set_mouse_cursor(app.ui, normal_cursor());
   follow_active_structogram(app);
   lay_out_active(app);

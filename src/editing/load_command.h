@@ -14,7 +14,7 @@ void load_command(EditorApp& app);
 // The "Neu" way without questions, also for the files of the command line:
 // the call stack back at its first level, the file read as new; on success
 // the changed mark is cleared and the file becomes the current file.
-ErrorCode load_program_as_new(EditorApp& app, const std::string& path);
+[[nodiscard]] ErrorCode load_program_as_new(EditorApp& app, const std::string& path);
 
 // The file the program was read from or saved to becomes the current file:
 // the structogram selector starts in its directory with its name, so that

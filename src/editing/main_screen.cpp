@@ -28,7 +28,8 @@ ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const 
                           monochrome_colour_sets(app.display));
   load_printer_settings(app);
   app.fields = main_screen_fields(app.metrics);
-  load_font_by_name(app, app.settings.font_file_name);
+  // Reported; the screen goes on with the built-in font.
+  (void)load_font_by_name(app, app.settings.font_file_name);
   if (!smd_file.empty()) {
     const ErrorCode loaded = load_program_as_new(app, smd_file);
     if (load_error != nullptr) *load_error = loaded;

@@ -14,7 +14,7 @@ struct EditorApp;
 // and draws the main screen as the first redraw of the main loop leaves it,
 // without the mouse cursor. 0, or the graphics error 800 + |r|;
 // `load_error` (when given) receives the error of loading the file.
-ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const std::string& smd_file,
+[[nodiscard]] ErrorCode render_main_screen(EditorApp& app, const std::string& ini_file, const std::string& smd_file,
                              ErrorCode* load_error = nullptr);
 
 }  // namespace tavo

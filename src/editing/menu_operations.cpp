@@ -29,7 +29,8 @@ void return_along_call_stack(EditorApp& app) { return_from_procedure(app, app.ed
 // The structogram stack window.
 void open_structogram_stack(EditorApp& app) { open_stack_window(app, app.editing, editor_stack_services(app)); }
 // Source output.
-void source_output(EditorApp& app) { source_output_command(app, false); }
+// The command reports its own errors.
+void source_output(EditorApp& app) { (void)source_output_command(app, false); }
 // The print job and the page preview.
 void print_command(EditorApp& app) { print_from_editor(app, false, false); }
 void page_preview(EditorApp& app) { page_preview_from_editor(app); }

@@ -71,7 +71,7 @@ void save_program(EditorApp& app) {
     save_all_to(app, path);
   } else {
     set_mouse_cursor(app.ui, busy_cursor());
-    write_active(app.smd, path);
+    (void)write_active(app.smd, path);  // the writer reports its own errors
     set_mouse_cursor(app.ui, normal_cursor());
   }
   app.editor.redraw_all = true;

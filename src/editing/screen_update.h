@@ -13,7 +13,7 @@ void lay_out_all(EditorApp& app);
 
 // Loads `font_file_name` from the font directory, reporting its errors; the
 // text factor stays (CHAR_FILE of a structogram file, the start).
-ErrorCode load_font_by_name(EditorApp& app, const std::string& font_file_name);
+[[nodiscard]] ErrorCode load_font_by_name(EditorApp& app, const std::string& font_file_name);
 
 // The status fields' values for the active structogram.
 WindowStatus window_status(EditorApp& app);

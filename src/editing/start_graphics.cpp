@@ -23,6 +23,13 @@ namespace {
 
 using namespace tavo::literals;
 
+// The exit codes of a start that cannot show the editor.
+constexpr int kExitScreenTooSmall = 991;      // below 639 x 340
+constexpr int kExitMouseCursorNotDrawn = 992;  // the driver cannot draw its cursor in this mode
+constexpr int kExitNoMouseDriver = 994;
+constexpr int kExitNoSupportedAdapter = 995;  // and no EXTBGI driver named
+constexpr int kExitDriverBase = 800;          // 800 - the graphics driver's negative result
+
 // The program's texts on the standard output, in the terminal's UTF-8.
 void say(const std::string& cp437) {
   std::fputs(cp437_to_utf8(cp437).c_str(), stdout);
@@ -74,7 +81,7 @@ void start_graphics(EditorApp& app) {
   d.graphics_mode = app.options.mode;
   const std::string& ext = app.driver.ext_bgi_name;
   if (ext.empty() && d.graphics_driver != kVga && d.graphics_driver != kEga && d.graphics_driver != kHercMono)
-    end_start(app, 995);
+    end_start(app, kExitNoSupportedAdapter);
   if (!ext.empty()) d.graphics_driver = kExtraDriver;
   // The text attribute 79 (bright white on red) is the terminal's business here.
 
@@ -95,7 +102,7 @@ void start_graphics(EditorApp& app) {
     say("Fehlende Treiberdatei: " + driver_file);
     end_start(app, 1);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // opened only to see that the driver is there
 
   if (d.graphics_driver == kExtraDriver) {
     d.graphics_driver = install_user_driver(g, ext);
@@ -105,7 +112,7 @@ void start_graphics(EditorApp& app) {
   if (dos_host_path(app.dirs.drivers_dir, host_drivers) != kOk) host_drivers = app.dirs.drivers_dir;
   int r = d.graphics_driver;
   if (r >= 0) start_graphics_output(app.out, g, r, d.graphics_mode, host_drivers);
-  if (r < 0) end_start(app, 800 - r);
+  if (r < 0) end_start(app, kExitDriverBase - r);
   d.graphics_driver = r;
 
   const int max_colour = get_max_colour(g);
@@ -119,7 +126,7 @@ void start_graphics(EditorApp& app) {
   app.ui.mouse.mouse_video_mode = d.mouse_video_mode;
   d.screen_max_x = get_max_x(g);
   d.screen_max_y = get_max_y(g);
-  if (d.screen_max_x <= 638 || d.screen_max_y < 340) end_start(app, 991);
+  if (d.screen_max_x <= 638 || d.screen_max_y < 340) end_start(app, kExitScreenTooSmall);
   place_dialogs_on_screen(app.ui, d.screen_max_x, d.screen_max_y, monochrome_colour_sets(d));
 
   if (!mouse_init(app.ui)) {
@@ -128,14 +135,14 @@ void start_graphics(EditorApp& app) {
     dialogs().draw_box_face(5, "|Kein Maustreiber im System!|MOUSE.COM starten!|PROGRAMM-ABBRUCH");
     pc_present(app.pc);
     bios_read_key(app.pc);
-    end_start(app, 994);
+    end_start(app, kExitNoMouseDriver);
   }
   if (!cursor_drawn(app)) {
     message_box(5,
                 "Ihr Maustreiber ist nicht fähig|die Maus in diesem Grafik-Modus|darzustellen!|Starten Sie TAVO "
                 "mit /EGA|oder /SUPERVGA oder besorgen Sie|sich einen neuen Maustreiber!"_cp437,
                 1, "    OK");
-    end_start(app, 992);
+    end_start(app, kExitMouseCursorNotDrawn);
   }
   if (graphics_character_table() == nullptr) {
     const int answer = message_box(5,
@@ -148,7 +155,8 @@ void start_graphics(EditorApp& app) {
 
   clear_device(g);
   // The font of the settings; a failure is reported when the start loads it again.
-  read_font_file(app.font, app.dirs.fonts_dir + app.settings.font_file_name);
+  // A failure is reported when the start loads it again.
+  (void)read_font_file(app.font, app.dirs.fonts_dir + app.settings.font_file_name);
   if (!app.options.no_version_screen) show_version_screen(app.out, app.font, d.screen_max_x, d.colour_display);
   set_text_style(app.out, 0, kHorizDir, 1);
   set_text_justify(g, kLeftText, kTopText);

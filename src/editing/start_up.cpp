@@ -67,7 +67,7 @@ void set_start_defaults(EditorApp& app) {
 bool prepare_start_state(EditorApp& app, const std::vector<std::string>& parameters, const std::string& ini_file) {
   app.parameters = parameters;
   std::string current;
-  get_current_dir(0, current);
+  (void)get_current_dir(0, current);  // on failure the start directory is the root
   app.dirs.start_dir = with_backslash(current);
   const ErrorCode made = init_structogram_list(app.settings.symbol_defaults, app.program);
   if (made != kOk) app.editor.pending_error = made;
@@ -101,7 +101,8 @@ std::string command_line_file(const std::string& name, const std::string& smd_di
 
 void load_command_line_files(EditorApp& app) {
   for (const std::string& name : app.options.files) {
-    load_program_as_new(app, command_line_file(dos_form_of_host_name(name), app.dirs.smd_dir));
+    // The load reports its own errors.
+    (void)load_program_as_new(app, command_line_file(dos_form_of_host_name(name), app.dirs.smd_dir));
   }
 }
 
@@ -133,7 +134,7 @@ int run_editor(const std::vector<std::string>& parameters, const SettingsDialogE
   EditorApp app(pc);
   app.dialog_entries = dialogs;
   use_screen_dialogs(app);
-  raw_mode_on();
+  (void)raw_mode_on();  // without a terminal there is nothing to switch
   install_fatal_error_handler(app.ui, {});
   if (!prepare_start_state(app, parameters)) {
     std::fputs(cp437_to_utf8("Fehlerhaftes Zahlenformat für die Modus-Nummer in der INI-Datei!"_cp437).c_str(),
@@ -152,9 +153,9 @@ int run_editor(const std::vector<std::string>& parameters, const SettingsDialogE
 
   mouse_hide(app.ui);
   close_graph(pc.graphics);
-  raw_mode_off();
+  (void)raw_mode_off();  // without a terminal there is nothing to switch
   remove_emergency_save(app);
-  change_dir(app.dirs.start_dir);
+  (void)change_dir(app.dirs.start_dir);  // leaving: a start directory gone since is no error
   return 0;
 }
 

@@ -23,7 +23,7 @@ inline constexpr ErrorCode kErrSmdDamaged = 1285;
 inline constexpr int kMaxSmdNesting = kMaxNesting;
 
 // The code a reading error is reported with.
-constexpr ErrorCode reported_read_error(ErrorCode code) {
+[[nodiscard]] constexpr ErrorCode reported_read_error(ErrorCode code) {
   return code == kErrSmdUnknownStatement || code == kErrSmdBeginMissing || code == kErrSmdUnexpectedLine
              ? kErrSmdDamaged
              : code;

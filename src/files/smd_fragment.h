@@ -10,9 +10,9 @@
 namespace tavo {
 
 // Writes `chain` (nothing for an empty chain); 0 or the writer's code.
-ErrorCode write_fragment(const SymbolDefaults& defaults, DosTextWriter& out, const TreeNode* chain);
+[[nodiscard]] ErrorCode write_fragment(const SymbolDefaults& defaults, DosTextWriter& out, const TreeNode* chain);
 // Reads what write_fragment wrote into a new unlinked chain; the reader's
 // code (its errors reported) or 0, with `chain` empty for an empty fragment.
-ErrorCode read_fragment(SmdContext& context, DosTextReader& in, OwnedTree& chain);
+[[nodiscard]] ErrorCode read_fragment(SmdContext& context, DosTextReader& in, OwnedTree& chain);
 
 }  // namespace tavo

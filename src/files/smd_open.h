@@ -19,7 +19,7 @@ OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name,
 // the "existiert nicht" message and gives its DOS code. The file is one the
 // user named: a FIFO is waited for and read to its end, as long as the heap
 // budget (at least kTextFileByteLimit) allows.
-ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name);
+[[nodiscard]] ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name);
 // The "existiert nicht" message for a file that could not be opened.
 void tell_missing_file(const std::string& file_name);
 // What a file the user named may hold: everything goes into the heap, so

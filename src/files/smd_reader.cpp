@@ -46,7 +46,7 @@ void show_line_content(std::string_view line) {
 
 // Reads text lines up to TEXTEND into `list` (when given, else they are
 // skipped). A first line TEXTEND gives one empty line.
-ErrorCode read_text(SmdLineReader& reader, TextLineList* list) {
+[[nodiscard]] ErrorCode read_text(SmdLineReader& reader, TextLineList* list) {
   std::string line;
   reader.text_line(line);
   TextLineList result;
@@ -67,7 +67,7 @@ ErrorCode read_text(SmdLineReader& reader, TextLineList* list) {
   return kOk;
 }
 
-ErrorCode read_real(SmdLineReader& reader, double* target) {
+[[nodiscard]] ErrorCode read_real(SmdLineReader& reader, double* target) {
   std::string line;
   reader.keyword_line(line);
   double value = 0.0;
@@ -106,7 +106,7 @@ class StatementReader {
 
   // kErrSmdTooDeep: the sequence went past the nesting limit and has been
   // passed over to its end like a good one.
-  ErrorCode sequence(TreeNode*& cursor, int depth) {
+  [[nodiscard]] ErrorCode sequence(TreeNode*& cursor, int depth) {
     if (depth > kMaxSmdNesting) return pass_over_sequence();
     if (cursor == nullptr) return kErrSmdNilCursor;
     for (;;) {
@@ -119,7 +119,7 @@ class StatementReader {
   }
 
  private:
-  ErrorCode statement(TreeNode*& cursor, bool& ended, int depth) {
+  [[nodiscard]] ErrorCode statement(TreeNode*& cursor, bool& ended, int depth) {
     if (cursor == nullptr) {
       show_nil_cursor(reader_);
       return kErrSmdNilCursor;
@@ -189,7 +189,7 @@ class StatementReader {
   // the symbol keeps one empty column and the user is told. Columns beyond
   // the table's room are passed over (told once per file), and so are those
   // after a column that went too deep.
-  ErrorCode columns(TreeNode* symbol, int depth, long symbol_line) {
+  [[nodiscard]] ErrorCode columns(TreeNode* symbol, int depth, long symbol_line) {
     const SymbolDefaults& d = defaults_of(context_);
     TreeNode* last_head = symbol->first_column;
     while (last_head != nullptr && last_head->next_column != nullptr) last_head = last_head->next_column;
@@ -212,7 +212,8 @@ class StatementReader {
       }
       if (code != kOk) return code;
       if (read == 0) {
-        for (int i = 0; i < 3 && symbol->first_column != head; ++i) delete_sequence(d, symbol->first_column, true);
+        // Forced deletes of existing columns.
+        for (int i = 0; i < 3 && symbol->first_column != head; ++i) (void)delete_sequence(d, symbol->first_column, true);
       }
       ++read;
       TreeNode* cursor = head;
@@ -228,7 +229,8 @@ class StatementReader {
     }
     if (read == 0) {
       while (symbol->first_column != nullptr && symbol->first_column->next_column != nullptr) {
-        delete_sequence(d, symbol->first_column->next_column, true);
+        // Forced deletes of existing columns.
+        (void)delete_sequence(d, symbol->first_column->next_column, true);
       }
       std::string text = "Fehler beim Laden:|";
       text += symbol->kind() == ObjectKind::Parallel ? smd::kParallel : smd::kCase;
@@ -250,7 +252,7 @@ class StatementReader {
   // building nothing and without recursion, so that any depth is safe.
   // kErrSmdTooDeep when done (the caller's sequence counts as passed over),
   // else the file's own error.
-  ErrorCode pass_over_sequence() {
+  [[nodiscard]] ErrorCode pass_over_sequence() {
     int open = 0;  // constructs and CASE columns begun inside the sequence
     for (;;) {
       const bool more = reader_.keyword_line(line_);
@@ -273,7 +275,7 @@ class StatementReader {
   }
 
   // An attribute block read into a scratch symbol and dropped.
-  ErrorCode pass_over_attribute_block() {
+  [[nodiscard]] ErrorCode pass_over_attribute_block() {
     if (!scratch_) {
       TreeNode* made = nullptr;
       if (ErrorCode code = create_object(defaults_of(context_), ObjectKind::Statement, made); code != kOk) return code;
@@ -489,7 +491,7 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
       if (code == kErrSmdTooDeep) {
         // The structogram was read to its end: it goes, the next one follows.
         show_too_deep(root->object->name()->view(), top_line_number);
-        delete_structogram(d, context.program, root);
+        (void)delete_structogram(d, context.program, root);  // the structogram is in the list
         if (context.program.active == root) context.program.active = nullptr;
         root = nullptr;
         code = kOk;
@@ -534,10 +536,10 @@ ErrorCode load_as_new(SmdContext& context, const std::string& file_name) {
       return code;
     }
   }
-  delete_all_but_main(d, program);
+  (void)delete_all_but_main(d, program);  // a list with its main structogram
   TreeNode* old_main = program.first;
   ErrorCode code = read_program(context, *in, true);
-  delete_structogram(d, program, old_main);
+  (void)delete_structogram(d, program, old_main);  // the old main structogram is in the list
   if (program.active == nullptr) program.active = program.first;
   program.modified = false;
   return code;

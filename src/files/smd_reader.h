@@ -34,24 +34,24 @@ class SmdLineReader {
 };
 
 // The attribute block of one symbol (ATTRIBUTE ... ATTR_END) into `node`.
-ErrorCode read_attribute_block(SmdLineReader& reader, TreeNode* node);
+[[nodiscard]] ErrorCode read_attribute_block(SmdLineReader& reader, TreeNode* node);
 // The program's settings block, after its ATTRIBUTE line.
-ErrorCode read_settings_block(SmdLineReader& reader, SmdContext& context);
+[[nodiscard]] ErrorCode read_settings_block(SmdLineReader& reader, SmdContext& context);
 // Statements into a column, each inserted after `cursor`, until END or ELSE.
-ErrorCode read_sequence(SmdLineReader& reader, SmdContext& context, TreeNode*& cursor, int depth = 1);
+[[nodiscard]] ErrorCode read_sequence(SmdLineReader& reader, SmdContext& context, TreeNode*& cursor, int depth = 1);
 
 // Reads a whole file into the structogram list: as new (program name and
 // settings from the file) or in addition (both stay). Structograms read
 // before an error stay; the error is reported (1272 to 1274 as 1285) and
 // returned. A file that cannot be opened is told and gives its DOS code.
-ErrorCode read_program(SmdContext& context, const std::string& file_name, bool as_new);
-ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new);
+[[nodiscard]] ErrorCode read_program(SmdContext& context, const std::string& file_name, bool as_new);
+[[nodiscard]] ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new);
 
 // The load command's two ways without its questions: "Neu" replaces the
 // program by the file (an empty file leaves one empty structogram) and clears
 // the changed mark; "Dazu" adds the file's structograms (renaming those whose
 // names are taken, and telling so) and sets it.
-ErrorCode load_as_new(SmdContext& context, const std::string& file_name);
-ErrorCode load_in_addition(SmdContext& context, const std::string& file_name);
+[[nodiscard]] ErrorCode load_as_new(SmdContext& context, const std::string& file_name);
+[[nodiscard]] ErrorCode load_in_addition(SmdContext& context, const std::string& file_name);
 
 }  // namespace tavo

@@ -141,7 +141,7 @@ struct Step {
 
 // Writes the column that starts at `head`, and everything nested in it,
 // with an explicit list of steps instead of recursion.
-ErrorCode write_sequence(LineWriter& w, const TreeNode* head) {
+[[nodiscard]] ErrorCode write_sequence(LineWriter& w, const TreeNode* head) {
   std::vector<Step> steps;
   if (head != nullptr) steps.push_back({Step::kSequence, head, {}});
   while (!steps.empty()) {

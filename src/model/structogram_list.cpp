@@ -70,7 +70,7 @@ ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& li
     TreeNode* fresh = nullptr;
     ErrorCode code = create_object(defaults, ObjectKind::Root, fresh);
     if (code != kOk) return code;
-    free_node(root);
+    (void)free_node(root);  // the node exists
     list.first = list.active = fresh;
     return kOk;
   }

@@ -30,9 +30,9 @@ struct StructogramList {
 inline void mark_modified(StructogramList& list) { list.modified = true; }
 
 // Starts the list afresh with one empty structogram (which becomes active).
-ErrorCode init_structogram_list(const SymbolDefaults& defaults, StructogramList& list);
+[[nodiscard]] ErrorCode init_structogram_list(const SymbolDefaults& defaults, StructogramList& list);
 // A new structogram after the last one, named `name` (cut to 32 characters).
-ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& list, std::string_view name,
+[[nodiscard]] ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& list, std::string_view name,
                              TreeNode*& made);
 // The first structogram whose name equals `name` exactly, or nullptr.
 TreeNode* find_structogram(const StructogramList& list, std::string_view name);
@@ -46,9 +46,9 @@ std::string unique_structogram_name(const StructogramList& list, std::string_vie
                                     const TreeNode* except = nullptr);
 // Removes `root`; the next one becomes the main structogram when `root` was
 // the first. The only structogram is set up again as an empty one instead.
-ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& list, TreeNode* root);
+[[nodiscard]] ErrorCode delete_structogram(const SymbolDefaults& defaults, StructogramList& list, TreeNode* root);
 // Removes every structogram after the first.
-ErrorCode delete_all_but_main(const SymbolDefaults& defaults, StructogramList& list);
+[[nodiscard]] ErrorCode delete_all_but_main(const SymbolDefaults& defaults, StructogramList& list);
 
 TreeNode* last_structogram(const StructogramList& list);
 int structogram_count(const StructogramList& list);

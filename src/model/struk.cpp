@@ -98,13 +98,13 @@ BudgetPtr<StructObject> make_record(const SymbolDefaults& d, ObjectKind kind) {
 }
 
 // A node with a record and no children.
-ErrorCode make_bare(const SymbolDefaults& d, ObjectKind kind, TreeNode*& made) {
+[[nodiscard]] ErrorCode make_bare(const SymbolDefaults& d, ObjectKind kind, TreeNode*& made) {
   made = nullptr;
   TreeNode* node = nullptr;
   if (new_node(node) != kOk) return kErrCreateObject;
   node->object = make_record(d, kind);
   if (!node->object) {
-    free_node(node);
+    (void)free_node(node);  // the node exists
     return kErrCreateObject;
   }
   made = node;
@@ -113,27 +113,27 @@ ErrorCode make_bare(const SymbolDefaults& d, ObjectKind kind, TreeNode*& made) {
 
 // Appends a column made of `first` (and `second` below it unless it is the
 // Undefined of a bare column) to `owner`.
-ErrorCode add_initial_column(const SymbolDefaults& d, TreeNode* owner, ObjectKind first, bool with_placeholder,
+[[nodiscard]] ErrorCode add_initial_column(const SymbolDefaults& d, TreeNode* owner, ObjectKind first, bool with_placeholder,
                              const std::string* label_text = nullptr) {
   TreeNode* head = nullptr;
   if (make_bare(d, first, head) != kOk) return kErrCreateObject;
   if (label_text != nullptr && !set_single_line(*label_text, head->object->text)) {
-    free_node(head);
+    (void)free_node(head);  // the node exists
     return kErrCreateObject;
   }
   if (with_placeholder) {
     TreeNode* placeholder = nullptr;
     if (make_bare(d, ObjectKind::Undefined, placeholder) != kOk) {
-      free_node(head);
+      (void)free_node(head);  // the node exists
       return kErrCreateObject;
     }
-    link_after(placeholder, head);
+    (void)link_after(placeholder, head);  // both nodes exist
   }
-  link_last_column(head, owner);
+  (void)link_last_column(head, owner);  // both nodes exist
   return kOk;
 }
 
-ErrorCode give_column_table(TreeNode* node, std::int16_t count) {
+[[nodiscard]] ErrorCode give_column_table(TreeNode* node, std::int16_t count) {
   ColumnsPart* columns = node->object->columns();
   columns->columns = budget_new<ColumnTable>();
   if (!columns->columns) return kErrCreateObject;
@@ -141,7 +141,7 @@ ErrorCode give_column_table(TreeNode* node, std::int16_t count) {
   return kOk;
 }
 
-ErrorCode build_initial_children(const SymbolDefaults& d, TreeNode* node, ObjectKind kind) {
+[[nodiscard]] ErrorCode build_initial_children(const SymbolDefaults& d, TreeNode* node, ObjectKind kind) {
   const auto& t = d.texts.texts;
   switch (kind) {
     case ObjectKind::Root:
@@ -175,7 +175,7 @@ bool column_table_full(const TreeNode* owner) {
 }
 
 // The copy of one record without children: the fields a copy keeps.
-ErrorCode copy_fields(const StructObject& from, StructObject& to) {
+[[nodiscard]] ErrorCode copy_fields(const StructObject& from, StructObject& to) {
   to.box.w_s = from.box.w_s;
   to.box.h_s = from.box.h_s;
   if (!duplicate_lines(from.text, to.text)) return kErrTextNotAllocated;
@@ -217,7 +217,7 @@ ErrorCode copy_fields(const StructObject& from, StructObject& to) {
 
 // A node for `from` made as create_object makes it, with the copied fields;
 // its initial children are dropped when `from` brings its own.
-ErrorCode copy_one(const SymbolDefaults& d, const TreeNode* from, TreeNode*& made) {
+[[nodiscard]] ErrorCode copy_one(const SymbolDefaults& d, const TreeNode* from, TreeNode*& made) {
   made = nullptr;
   if (!from->object) return kErrCopyNilNode;
   TreeNode* node = nullptr;
@@ -225,10 +225,10 @@ ErrorCode copy_one(const SymbolDefaults& d, const TreeNode* from, TreeNode*& mad
   if (code != kOk) return code;
   code = copy_fields(*from->object, *node->object);
   if (code != kOk) {
-    free_node(node);
+    (void)free_node(node);  // the node exists
     return code;
   }
-  if (from->first_column != nullptr) free_columns(node);
+  if (from->first_column != nullptr) (void)free_columns(node);  // the node exists
   made = node;
   return kOk;
 }
@@ -240,7 +240,7 @@ void free_tree(TreeNode* chain) {
     TreeNode* right = chain->next_column;
     chain->next_column = nullptr;
     if (right != nullptr) right->previous_column = nullptr;
-    free_sequence(chain);
+    (void)free_sequence(chain);  // the chain exists
     chain = right;
   }
 }
@@ -250,7 +250,7 @@ ErrorCode create_object(const SymbolDefaults& d, ObjectKind kind, TreeNode*& mad
   TreeNode* node = nullptr;
   if (make_bare(d, kind, node) != kOk) return kErrCreateObject;
   if (build_initial_children(d, node, kind) != kOk) {
-    free_node(node);
+    (void)free_node(node);  // the node exists
     return kErrCreateObject;
   }
   made = node;
@@ -272,8 +272,9 @@ ErrorCode insert_new_before(const SymbolDefaults& d, TreeNode* node, ObjectKind 
   TreeNode* symbol = nullptr;
   ErrorCode code = create_object(d, kind, symbol);
   if (code != kOk) return code;
-  link_before(symbol, node);
-  if (node->kind() == ObjectKind::Undefined) delete_object(d, node, true);
+  (void)link_before(symbol, node);  // both nodes exist
+  // A forced delete of a node with its record.
+  if (node->kind() == ObjectKind::Undefined) (void)delete_object(d, node, true);
   made = symbol;
   return kOk;
 }
@@ -284,8 +285,9 @@ ErrorCode insert_new_after(const SymbolDefaults& d, TreeNode* node, ObjectKind k
   TreeNode* symbol = nullptr;
   ErrorCode code = create_object(d, kind, symbol);
   if (code != kOk) return code;
-  link_after(symbol, node);
-  if (node->kind() == ObjectKind::Undefined) delete_object(d, node, true);
+  (void)link_after(symbol, node);  // both nodes exist
+  // A forced delete of a node with its record.
+  if (node->kind() == ObjectKind::Undefined) (void)delete_object(d, node, true);
   made = symbol;
   return kOk;
 }
@@ -304,7 +306,7 @@ ErrorCode append_new_column(const SymbolDefaults& d, TreeNode* owner, ObjectKind
   TreeNode* symbol = nullptr;
   ErrorCode code = create_object(d, kind, symbol);
   if (code != kOk) return code;
-  link_last_column(symbol, owner);
+  (void)link_last_column(symbol, owner);  // both nodes exist
   made = symbol;
   return kOk;
 }
@@ -330,10 +332,10 @@ ErrorCode add_column_after(const SymbolDefaults& d, TreeNode* head, ObjectKind k
       return code;
     }
     // The label heads the column; an Undefined stays below it as the placeholder.
-    link_after(symbol, label);
+    (void)link_after(symbol, label);  // both nodes exist
     column = label;
   }
-  link_column_after(column, head);
+  (void)link_column_after(column, head);  // both nodes exist
   made = column;
   return kOk;
 }
@@ -354,14 +356,14 @@ ErrorCode delete_object(const SymbolDefaults& d, TreeNode* node, bool forced) {
   }
 
   ErrorCode result = kOk;
-  free_columns(node);
+  (void)free_columns(node);  // the node exists
   if (ColumnsPart* columns = node->object->columns()) {
     if (!columns->columns) result = kErrColumnTableMissing;
     columns->columns.reset();
     columns->count = 0;
   }
   if (remove) {
-    free_node(node);
+    (void)free_node(node);  // the node exists
   } else {
     node->object = std::move(placeholder);
   }
@@ -429,9 +431,9 @@ ErrorCode copy_object(const SymbolDefaults& d, const TreeNode* node, TreeNode*& 
     code = copy_one(d, n, made);
     if (code != kOk) return code;  // the guard releases the partial copy
     if (at.previous != nullptr) {
-      link_after(made, at.previous);
+      (void)link_after(made, at.previous);  // both nodes exist
     } else {
-      link_last_column(made, at.owner);
+      (void)link_last_column(made, at.owner);  // both nodes exist
     }
     at.previous = made;
     at.next = n->next;
@@ -453,7 +455,7 @@ ErrorCode copy_sequence(const SymbolDefaults& d, const TreeNode* node, TreeNode*
     if (last == nullptr) {
       chain.reset(made);
     } else {
-      link_after(made, last);
+      (void)link_after(made, last);  // both nodes exist
     }
     last = made;
   }
@@ -473,7 +475,7 @@ ErrorCode copy_columns(const SymbolDefaults& d, const TreeNode* node, TreeNode*&
     if (last == nullptr) {
       columns.reset(made);
     } else {
-      link_column_after(made, last);
+      (void)link_column_after(made, last);  // both nodes exist
     }
     last = made;
   }

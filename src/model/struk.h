@@ -10,34 +10,34 @@
 namespace tavo {
 
 // A new unlinked node with a record for `kind` and its initial children.
-ErrorCode create_object(const SymbolDefaults& defaults, ObjectKind kind, TreeNode*& made);
+[[nodiscard]] ErrorCode create_object(const SymbolDefaults& defaults, ObjectKind kind, TreeNode*& made);
 // Gives `node` a fresh record for `kind` (children are not touched).
-ErrorCode init_object(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind);
+[[nodiscard]] ErrorCode init_object(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind);
 // A new symbol before / after `node`; one that lands beside an Undefined
 // takes the placeholder's place.
-ErrorCode insert_new_before(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
-ErrorCode insert_new_after(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
+[[nodiscard]] ErrorCode insert_new_before(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
+[[nodiscard]] ErrorCode insert_new_after(const SymbolDefaults& defaults, TreeNode* node, ObjectKind kind, TreeNode*& made);
 // A new symbol as a new last column of `owner` (with its branch label in an
 // alternative).
-ErrorCode append_new_column(const SymbolDefaults& defaults, TreeNode* owner, ObjectKind kind, TreeNode*& made);
+[[nodiscard]] ErrorCode append_new_column(const SymbolDefaults& defaults, TreeNode* owner, ObjectKind kind, TreeNode*& made);
 // A new column right of the one headed by `head`; in an alternative it gets
 // its branch label first. `made` is the new column's head.
-ErrorCode add_column_after(const SymbolDefaults& defaults, TreeNode* head, ObjectKind kind, TreeNode*& made);
+[[nodiscard]] ErrorCode add_column_after(const SymbolDefaults& defaults, TreeNode* head, ObjectKind kind, TreeNode*& made);
 
 // Deletes one symbol with its children. Not forced, a symbol alone in its
 // column (or right below a branch label) becomes an Undefined instead.
-ErrorCode delete_object(const SymbolDefaults& defaults, TreeNode* node, bool forced);
+[[nodiscard]] ErrorCode delete_object(const SymbolDefaults& defaults, TreeNode* node, bool forced);
 // Deletes `node` and everything below it in its column.
-ErrorCode delete_sequence(const SymbolDefaults& defaults, TreeNode* node, bool forced);
+[[nodiscard]] ErrorCode delete_sequence(const SymbolDefaults& defaults, TreeNode* node, bool forced);
 // Deletes every column of `node`.
-ErrorCode delete_children(const SymbolDefaults& defaults, TreeNode* node, bool forced);
+[[nodiscard]] ErrorCode delete_children(const SymbolDefaults& defaults, TreeNode* node, bool forced);
 
 // Deep copies; the result is unlinked and belongs to the caller.
-ErrorCode copy_object(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
+[[nodiscard]] ErrorCode copy_object(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
 // `node` and every node below it, as one chain.
-ErrorCode copy_sequence(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
+[[nodiscard]] ErrorCode copy_sequence(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
 // Every column of `node`, linked as columns without owner.
-ErrorCode copy_columns(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
+[[nodiscard]] ErrorCode copy_columns(const SymbolDefaults& defaults, const TreeNode* node, TreeNode*& copy);
 
 // Releases an unlinked chain (or lone node) with everything below it.
 void free_tree(TreeNode* chain);

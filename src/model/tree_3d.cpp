@@ -137,7 +137,7 @@ ErrorCode unlink_node(TreeNode* node) {
     hand_over_column(node, below);
     below->previous = nullptr;
   } else if (node->owner != nullptr) {
-    remove_column(node);
+    (void)remove_column(node);  // the node exists
   }
   return clear_links(node);
 }
@@ -174,8 +174,8 @@ ErrorCode free_columns(TreeNode* node) {
 
 ErrorCode free_node(TreeNode* node) {
   if (node == nullptr) return kErrFreeNilNode;
-  free_columns(node);
-  unlink_node(node);
+  (void)free_columns(node);  // the node exists
+  (void)unlink_node(node);  // the node exists
   release_node(node);
   return kOk;
 }
@@ -185,7 +185,7 @@ ErrorCode free_sequence(TreeNode* node) {
   TreeNode* n = column_last(node);
   while (n != nullptr) {
     TreeNode* above = n->previous;
-    free_node(n);
+    (void)free_node(n);  // the node exists
     n = above;
   }
   return kOk;

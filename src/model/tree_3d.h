@@ -7,28 +7,28 @@
 namespace tavo {
 
 // A node with every link nil; 1501 when memory is short.
-ErrorCode new_node(TreeNode*& node);
+[[nodiscard]] ErrorCode new_node(TreeNode*& node);
 // Sets owner, column and sequence links to nil; keeps first_column and object.
-ErrorCode clear_links(TreeNode* node);
+[[nodiscard]] ErrorCode clear_links(TreeNode* node);
 // Inserts the chain starting at `chain` before `node`. When `node` heads a
 // column the chain's first node takes over its column links.
-ErrorCode link_before(TreeNode* chain, TreeNode* node);
+[[nodiscard]] ErrorCode link_before(TreeNode* chain, TreeNode* node);
 // Inserts the chain starting at `chain` after `node`.
-ErrorCode link_after(TreeNode* chain, TreeNode* node);
+[[nodiscard]] ErrorCode link_after(TreeNode* chain, TreeNode* node);
 // Appends the columns headed by `column` (and those right of it) after the
 // last column of `owner`.
-ErrorCode link_last_column(TreeNode* column, TreeNode* owner);
+[[nodiscard]] ErrorCode link_last_column(TreeNode* column, TreeNode* owner);
 // Inserts the column headed by `column` right of the column headed by `head`.
-ErrorCode link_column_after(TreeNode* column, TreeNode* head);
+[[nodiscard]] ErrorCode link_column_after(TreeNode* column, TreeNode* head);
 // Takes `node` out of its column; a node alone removes its column.
-ErrorCode unlink_node(TreeNode* node);
+[[nodiscard]] ErrorCode unlink_node(TreeNode* node);
 // Takes the column that holds `node` away from its owner.
-ErrorCode remove_column(TreeNode* node);
+[[nodiscard]] ErrorCode remove_column(TreeNode* node);
 // Frees the node's columns, unlinks and releases it.
-ErrorCode free_node(TreeNode* node);
+[[nodiscard]] ErrorCode free_node(TreeNode* node);
 // Releases the whole column that `node` belongs to.
-ErrorCode free_sequence(TreeNode* node);
+[[nodiscard]] ErrorCode free_sequence(TreeNode* node);
 // Releases every column of `node`; its first_column becomes nil.
-ErrorCode free_columns(TreeNode* node);
+[[nodiscard]] ErrorCode free_columns(TreeNode* node);
 
 }  // namespace tavo

@@ -4,6 +4,7 @@
 
 #include "model/strings.h"
 #include "output/control_sequence.h"
+#include "output/output_errors.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_text_file.h"
 
@@ -202,15 +203,15 @@ ErrorCode setup_printer(const DefinitionEntries& e, PrinterDefinition& d) {
     ErrorCode code;
   };
   const SequenceCheck checks[] = {
-      {e.reset_seq, d.reset_seq, kLongSequenceLength, 6711},
-      {e.end_graphics_seq, d.end_graphics_seq, kShortSequenceLength, 6711},
-      {e.margin_x_seq, d.margin_x_seq, kShortSequenceLength, 6712},
-      {e.margin_y_seq, d.margin_y_seq, kShortSequenceLength, 6722},
-      {e.full_vertical_seq, d.full_vertical_seq, kShortSequenceLength, 6713},
-      {e.half_vertical_seq, d.half_vertical_seq, kShortSequenceLength, 6714},
-      {e.full_horizontal_seq, d.full_horizontal_seq, kShortSequenceLength, 6715},
-      {e.half_horizontal_seq, d.half_horizontal_seq, kShortSequenceLength, 6716},
-      {e.new_page_seq, d.new_page_seq, kLongSequenceLength, 6717},
+      {e.reset_seq, d.reset_seq, kLongSequenceLength, kErrDefResetSequence},
+      {e.end_graphics_seq, d.end_graphics_seq, kShortSequenceLength, kErrDefResetSequence},
+      {e.margin_x_seq, d.margin_x_seq, kShortSequenceLength, kErrDefMarginXSequence},
+      {e.margin_y_seq, d.margin_y_seq, kShortSequenceLength, kErrDefMarginYSequence},
+      {e.full_vertical_seq, d.full_vertical_seq, kShortSequenceLength, kErrDefFullVerticalSequence},
+      {e.half_vertical_seq, d.half_vertical_seq, kShortSequenceLength, kErrDefHalfVerticalSequence},
+      {e.full_horizontal_seq, d.full_horizontal_seq, kShortSequenceLength, kErrDefFullHorizontalSequence},
+      {e.half_horizontal_seq, d.half_horizontal_seq, kShortSequenceLength, kErrDefHalfHorizontalSequence},
+      {e.new_page_seq, d.new_page_seq, kLongSequenceLength, kErrDefNewPageSequence},
   };
   for (const SequenceCheck& check : checks) {
     if (check.value.size() > check.limit) return check.code;
@@ -222,7 +223,7 @@ ErrorCode setup_printer(const DefinitionEntries& e, PrinterDefinition& d) {
   d.density_full_horizontal = e.density_full_horizontal;
   d.density_half_horizontal = e.density_half_horizontal;
   d.margin_density = e.margin_density;
-  if (d.density_full_vertical == 0 || d.density_full_horizontal == 0) return 6724;
+  if (d.density_full_vertical == 0 || d.density_full_horizontal == 0) return kErrDefFullDensityZero;
 
   d.page_width = e.page_width;
   d.page_height = e.page_height;
@@ -230,8 +231,8 @@ ErrorCode setup_printer(const DefinitionEntries& e, PrinterDefinition& d) {
   d.margin_bottom = e.margin_bottom;
   d.margin_left = e.margin_left;
   d.margin_right = e.margin_right;
-  if (d.page_width == 0) return 6720;
-  if (d.page_height == 0) return 6721;
+  if (d.page_width == 0) return kErrDefPageWidthZero;
+  if (d.page_height == 0) return kErrDefPageHeightZero;
 
   d.name_line_1 = e.name_line_1;
   d.name_line_2 = e.name_line_2;

@@ -30,6 +30,6 @@ bool parse_definition_number(std::string_view text, std::uint16_t& value);
 // RANDY, 6713-6716 the density sequences, 6717 NEUE SEITE), the densities
 // (6724 when a full one is 0) and the page size (6720 width, 6721 height).
 // On success the type is set and the printer is ready.
-ErrorCode setup_printer(const DefinitionEntries& entries, PrinterDefinition& definition);
+[[nodiscard]] ErrorCode setup_printer(const DefinitionEntries& entries, PrinterDefinition& definition);
 
 }  // namespace tavo

@@ -25,18 +25,18 @@ std::uint16_t tiff_row_bytes(std::uint32_t width);
 
 PcxHeader pcx_header(std::uint32_t width, std::uint32_t height, std::uint16_t horizontal_dpi,
                      std::uint16_t vertical_dpi);
-ErrorCode write_pcx_header(PrintChannel& channel, const PcxHeader& header);
+[[nodiscard]] ErrorCode write_pcx_header(PrintChannel& channel, const PcxHeader& header);
 
 // One row run-length encoded: single bytes below 192 as they are, everything
 // else as 192 + run length (1..63) followed by the byte.
 std::string encode_pcx_row(std::string_view row);
-ErrorCode pcx_row(PrintChannel& channel, std::string_view row);
+[[nodiscard]] ErrorCode pcx_row(PrintChannel& channel, std::string_view row);
 
 // The 13-entry directory of an uncompressed single-strip image whose data
 // start right after the header.
 TiffHeader tiff_header(std::uint32_t width, std::uint32_t height, std::uint16_t horizontal_dpi,
                        std::uint16_t vertical_dpi);
-ErrorCode write_tiff_header(PrintChannel& channel, const TiffHeader& header);
+[[nodiscard]] ErrorCode write_tiff_header(PrintChannel& channel, const TiffHeader& header);
 
 }  // namespace tavo
 
@@ -59,7 +59,7 @@ ImageGeometry image_geometry(const PrinterDefinition& definition, const PrinterS
                              std::uint32_t width, std::uint32_t height, bool rotated);
 
 // The PCX or TIFF header of the active definition's type; the I/O result.
-ErrorCode write_image_header(PrintChannel& channel, const PrinterDefinition& definition,
+[[nodiscard]] ErrorCode write_image_header(PrintChannel& channel, const PrinterDefinition& definition,
                              const PrinterSettings& settings, std::uint32_t width, std::uint32_t height,
                              bool rotated);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "output/output_errors.h"
 #include "output/port_status.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
@@ -17,7 +18,7 @@ constexpr std::size_t kBufferSize = 128;
 // A port that opens itself: returns the status of one open attempt.
 class PortDevice : public PrintDevice {
  public:
-  virtual ErrorCode try_open() = 0;
+  [[nodiscard]] virtual ErrorCode try_open() = 0;
 };
 
 // INT 17h: one call of function 0 per byte, each status judged on its own.
@@ -26,12 +27,12 @@ class BiosPort : public PortDevice {
   BiosPort(PrintChannel& channel, int port, BiosPrinterService bios)
       : channel_(channel), port_(port), bios_(bios) {}
 
-  ErrorCode try_open() override {
+  [[nodiscard]] ErrorCode try_open() override {
     if (bios_.base(port_) == 0) return kPortNotSelected;
     return evaluate_port_status(bios_.init(port_));
   }
 
-  ErrorCode write(std::string_view bytes) override {
+  [[nodiscard]] ErrorCode write(std::string_view bytes) override {
     for (std::size_t start = 0; start < bytes.size(); start += kBufferSize) {
       const std::string_view buffer = bytes.substr(start, kBufferSize);
       for (std::size_t i = 0; i < buffer.size(); ++i) {
@@ -61,7 +62,7 @@ class DosPort : public PortDevice {
   DosPort(PrintChannel& channel, std::string name) : channel_(channel), name_(std::move(name)) {}
   ~DosPort() override { close(); }
 
-  ErrorCode try_open() override {
+  [[nodiscard]] ErrorCode try_open() override {
     close();
     const ErrorCode code = dos_open(name_, DosOpenMode::kWrite, handle_);
     if (code != kOk) {
@@ -72,12 +73,13 @@ class DosPort : public PortDevice {
     // control sequence ends the output.
     std::uint16_t info = 0;
     if (dos_get_device_info(handle_, info) == kOk && (info & kDeviceIsCharacter) != 0) {
-      dos_set_device_info(handle_, static_cast<std::uint16_t>((info | kDeviceRaw) & 0xFF));
+      // A device left cooked still takes the bytes; the port's own raw mode is set as well.
+      (void)dos_set_device_info(handle_, static_cast<std::uint16_t>((info | kDeviceRaw) & 0xFF));
     }
     return kOk;
   }
 
-  ErrorCode write(std::string_view bytes) override {
+  [[nodiscard]] ErrorCode write(std::string_view bytes) override {
     std::size_t pos = 0;
     while (pos < bytes.size() && !channel_.job_aborted) {
       const std::size_t size = std::min(kBufferSize, bytes.size() - pos);
@@ -93,9 +95,10 @@ class DosPort : public PortDevice {
     return kOk;
   }
 
-  void close() override {
-    if (handle_ >= 0) dos_close(handle_);
+  ErrorCode close() override {
+    if (handle_ >= 0) (void)dos_close(handle_);  // a device: nothing to put in place
     handle_ = -1;
+    return kOk;
   }
 
  private:
@@ -108,9 +111,9 @@ class DosPort : public PortDevice {
 class DosFile : public PrintDevice {
  public:
   explicit DosFile(DosHandle handle) : handle_(handle) {}
-  ~DosFile() override { close(); }
+  ~DosFile() override { (void)close(); }  // a channel that needs the error ends the redirection first
 
-  ErrorCode write(std::string_view bytes) override {
+  [[nodiscard]] ErrorCode write(std::string_view bytes) override {
     if (handle_ < 0) return kDosFileNotOpen;
     std::size_t written = 0;
     const ErrorCode code = dos_write(handle_, bytes.data(), bytes.size(), written);
@@ -118,13 +121,14 @@ class DosFile : public PrintDevice {
     return written < bytes.size() ? kDosDiskWriteError : kOk;
   }
 
-  void close() override {
-    if (handle_ >= 0) dos_close(handle_);
+  [[nodiscard]] ErrorCode close() override {
+    const ErrorCode code = handle_ >= 0 ? dos_close(handle_) : kOk;
     handle_ = -1;
+    return code;
   }
 
   void discard() override {
-    if (handle_ >= 0) dos_discard(handle_);
+    if (handle_ >= 0) (void)dos_discard(handle_);  // the old file stays either way
     handle_ = -1;
   }
 
@@ -132,7 +136,7 @@ class DosFile : public PrintDevice {
   DosHandle handle_;
 };
 
-ErrorCode set_raw(bool on) {
+[[nodiscard]] ErrorCode set_raw(bool on) {
   ErrorCode last = kOk;
   for (DosHandle handle : {4, 3}) {
     std::uint16_t info = 0;
@@ -162,7 +166,7 @@ void setup_port(PrintChannel& channel, bool bios_output, std::uint8_t port_numbe
   channel.job_aborted = false;
   channel.byte_ignored = false;
   channel.question = std::move(question);
-  if (channel.port) channel.port->close();
+  if (channel.port) (void)channel.port->close();  // a port has nothing to put in place
   // The BIOS service knows only the ports 1 to 4.
   if (bios_output) {
     channel.port = std::make_unique<BiosPort>(channel, std::min<int>(port_number, 3), bios);
@@ -181,22 +185,23 @@ void open_print_output(PrintChannel& channel) {
     if (ask_port_error(channel, status) != PortAnswer::kRetry) break;
   }
   if (channel.job_aborted) return;
-  raw_mode_on();
+  (void)raw_mode_on();  // without a terminal there is nothing to switch
   channel.port_closed = false;
 }
 
 ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path, DosBackup backup) {
-  if (channel.redirected) return 6704;
+  if (channel.redirected) return kErrRedirectionAlreadyOpen;
   DosHandle handle = -1;
-  if (dos_create(path, handle, backup) != kOk) return 6703;
-  if (channel.port) channel.port->close();
+  if (dos_create(path, handle, backup) != kOk) return kErrRedirectionNotCreated;
+  if (channel.port) (void)channel.port->close();  // a port has nothing to put in place
   channel.port_closed = true;
   return open_redirection(channel, std::make_unique<DosFile>(handle));
 }
 
-void end_redirected_output(PrintChannel& channel, bool complete) {
-  close_redirection(channel, complete);
+ErrorCode end_redirected_output(PrintChannel& channel, bool complete) {
+  const ErrorCode code = close_redirection(channel, complete);
   channel.port_closed = true;
+  return code;
 }
 
 ErrorCode raw_mode_on() { return set_raw(true); }

@@ -40,15 +40,16 @@ std::string port_device_name(std::uint8_t port_number);
 // is open; with kKeep an old file becomes the backup once the new one is in
 // place). end_redirected_output closes the file (or, when the job did not
 // complete, drops it and keeps the old one) and marks the port closed, so
-// the next job sets it up and opens it again.
-ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path,
+// the next job sets it up and opens it again; 0, or the error of putting the
+// file in place.
+[[nodiscard]] ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path,
                                   DosBackup backup = DosBackup::kNone);
-void end_redirected_output(PrintChannel& channel, bool complete = true);
+[[nodiscard]] ErrorCode end_redirected_output(PrintChannel& channel, bool complete = true);
 
 // Raw mode of the DOS handles 4 (standard printer) and 3 (standard auxiliary
 // device): bit 5 of the device information set or cleared. Returns the last
 // IOCTL error (0 when both succeeded); a failure is otherwise ignored.
-ErrorCode raw_mode_on();
-ErrorCode raw_mode_off();
+[[nodiscard]] ErrorCode raw_mode_on();
+[[nodiscard]] ErrorCode raw_mode_off();
 
 }  // namespace tavo

@@ -15,7 +15,7 @@ inline constexpr ErrorCode kPortTimeOut = 160;
 
 // The INT 17h status byte (AH) as a status: 160 time-out, 159 out of paper
 // with a time-out, 151 not selected (tested last, so it wins), else 0.
-ErrorCode evaluate_port_status(std::uint8_t status);
+[[nodiscard]] ErrorCode evaluate_port_status(std::uint8_t status);
 
 // The line of the error question that names the status.
 std::string port_error_text(ErrorCode status);

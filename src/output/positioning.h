@@ -41,7 +41,7 @@ struct Placement {
 
 // Sends the positioning before a structogram and moves `page_pos` below the
 // gap (or the top margin). Returns the first send error.
-ErrorCode position_structogram(PrinterState& printer, const PrinterSettings& settings,
+[[nodiscard]] ErrorCode position_structogram(PrinterState& printer, const PrinterSettings& settings,
                                const Placement& placement);
 
 }  // namespace tavo

@@ -1,4 +1,5 @@
 #include "output/print_channel.h"
+#include "output/output_errors.h"
 
 #include <string>
 
@@ -7,7 +8,7 @@ namespace tavo {
 ErrorCode send(PrintChannel& channel, std::string_view bytes, bool data) {
   if (channel.job_aborted || bytes.empty()) return kOk;
   if (channel.redirected && channel.redirection) return channel.redirection->write(bytes);
-  if (!channel.port) return 6706;
+  if (!channel.port) return kErrNoPrinterReady;
   if (data && bytes.find('\x1A') != std::string_view::npos) {
     // A DOS printer device would take 26 for the end of the file.
     std::string copy(bytes);
@@ -28,24 +29,26 @@ ErrorCode send_line(PrintChannel& channel, std::string_view bytes) {
 }
 
 ErrorCode open_redirection(PrintChannel& channel, std::unique_ptr<PrintDevice> device) {
-  if (channel.redirected) return 6704;
-  if (!device) return 6703;
+  if (channel.redirected) return kErrRedirectionAlreadyOpen;
+  if (!device) return kErrRedirectionNotCreated;
   channel.redirection = std::move(device);
   channel.redirected = true;
   return kOk;
 }
 
-void close_redirection(PrintChannel& channel, bool complete) {
-  if (!channel.redirected) return;
+ErrorCode close_redirection(PrintChannel& channel, bool complete) {
+  if (!channel.redirected) return kOk;
+  ErrorCode code = kOk;
   if (channel.redirection) {
     if (complete) {
-      channel.redirection->close();
+      code = channel.redirection->close();
     } else {
       channel.redirection->discard();
     }
   }
   channel.redirection.reset();
   channel.redirected = false;
+  return code;
 }
 
 }  // namespace tavo

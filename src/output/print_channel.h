@@ -21,11 +21,12 @@ class PrintDevice {
   virtual ~PrintDevice() = default;
   // Writes the bytes; returns 0 or the DOS error code of a file. Ports deal
   // with their own errors (the question) and return 0.
-  virtual ErrorCode write(std::string_view bytes) = 0;
-  virtual void close() {}
+  [[nodiscard]] virtual ErrorCode write(std::string_view bytes) = 0;
+  // 0, or the DOS error of putting a file in place.
+  [[nodiscard]] virtual ErrorCode close() { return kOk; }
   // Closes an output that is incomplete: a file does not take the place of
   // the old one.
-  virtual void discard() { close(); }
+  virtual void discard() { (void)close(); }  // nothing written counts, so neither does its error
 };
 
 struct PrintChannel {
@@ -42,14 +43,15 @@ struct PrintChannel {
 // has every byte 26 turned into 27. Returns the file's I/O result while
 // redirected, else 0; 6706 when no output is open. Nothing is written while
 // the job is aborted.
-ErrorCode send(PrintChannel& channel, std::string_view bytes, bool data = false);
+[[nodiscard]] ErrorCode send(PrintChannel& channel, std::string_view bytes, bool data = false);
 // The bytes followed by CR LF.
-ErrorCode send_line(PrintChannel& channel, std::string_view bytes);
+[[nodiscard]] ErrorCode send_line(PrintChannel& channel, std::string_view bytes);
 
 // Makes `device` the redirection file: 6704 when one is already open, 6703
 // when there is none (it could not be created).
-ErrorCode open_redirection(PrintChannel& channel, std::unique_ptr<PrintDevice> device);
-// `complete` false: the job failed, the file is discarded.
-void close_redirection(PrintChannel& channel, bool complete = true);
+[[nodiscard]] ErrorCode open_redirection(PrintChannel& channel, std::unique_ptr<PrintDevice> device);
+// `complete` false: the job failed, the file is discarded. 0, or the error
+// of putting the complete file in place.
+[[nodiscard]] ErrorCode close_redirection(PrintChannel& channel, bool complete = true);
 
 }  // namespace tavo

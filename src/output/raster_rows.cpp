@@ -5,6 +5,7 @@
 
 #include "output/control_sequence.h"
 #include "output/image_files.h"
+#include "output/output_errors.h"
 #include "platform/cp437.h"
 #include "ui/dialogs.h"
 
@@ -15,7 +16,6 @@ using namespace tavo::literals;
 namespace {
 
 constexpr int kEscape = 27;
-constexpr ErrorCode kUserStopped = 6701;
 
 // Collects the output of one call and keeps the first send error.
 class Sender {
@@ -39,7 +39,7 @@ class Sender {
 
   // Output stops on a send error and once the job was aborted at the port.
   bool stopped() const { return error_ != kOk || channel_.job_aborted; }
-  ErrorCode error() const { return error_; }
+  [[nodiscard]] ErrorCode error() const { return error_; }
 
  private:
   void note(ErrorCode code) {
@@ -143,7 +143,7 @@ RowsResult print_laser(PrinterState& p, const PrinterSettings& mode, std::uint32
         out.data(turned_row(turned, static_cast<int>(r), full_bytes));
       }
     }
-    if (poll_keyboard(keyboard) == kUserStopped) return {out.error(), out.error() == kOk};
+    if (poll_keyboard(keyboard) == kErrPrintUserStopped) return {out.error(), out.error() == kOk};
   }
   return {out.error(), false};
 }
@@ -174,7 +174,7 @@ RowsResult print_image(PrinterState& p, const PrinterSettings& mode, std::uint32
         out.data(row);
       }
     }
-    if (poll_keyboard(keyboard) == kUserStopped) return {out.error(), out.error() == kOk};
+    if (poll_keyboard(keyboard) == kErrPrintUserStopped) return {out.error(), out.error() == kOk};
   }
   return {out.error(), false};
 }
@@ -259,7 +259,7 @@ RowsResult print_needle24(PrinterState& p, const PrinterSettings& mode, std::uin
       out.zeros(10);
       out.line_ends(left >= 48 ? 24 : std::max(1, (left + 1) / 2));
     }
-    if (poll_keyboard(keyboard) == kUserStopped) return {out.error(), out.error() == kOk};
+    if (poll_keyboard(keyboard) == kErrPrintUserStopped) return {out.error(), out.error() == kOk};
   }
   return {out.error(), false};
 }
@@ -303,7 +303,7 @@ RowsResult print_needle9(PrinterState& p, const PrinterSettings& mode, std::uint
       out.sequence("\r\n");
       out.line_ends(last ? (std::max(0, rest) + 1) / 3 : 7);
     }
-    if (poll_keyboard(keyboard) == kUserStopped) return {out.error(), out.error() == kOk};
+    if (poll_keyboard(keyboard) == kErrPrintUserStopped) return {out.error(), out.error() == kOk};
   }
   return {out.error(), false};
 }
@@ -321,30 +321,30 @@ ErrorCode poll_keyboard(const KeyboardPoll& keyboard) {
   const int answer = message_box(
       2, "Sie haben die Abbruch-Taste|betätigt.||Wollen Sie den Ausdruck|wirklich abbrechen?"_cp437,
       2, "    Ja|   Nein");
-  return key == kEscape && answer == 1 ? kUserStopped : kOk;
+  return key == kEscape && answer == 1 ? kErrPrintUserStopped : kOk;
 }
 
 RowsResult print_rows(PrinterState& p, const PrinterSettings& mode, std::uint32_t width,
                       std::uint32_t rows, const KeyboardPoll& keyboard) {
   const PrinterDefinition& d = p.definition;
-  if (!d.printer_ready) return {6706, false};
+  if (!d.printer_ready) return {kErrNoPrinterReady, false};
   width = std::min<std::uint32_t>(width, p.field.field_width);
   rows = std::min<std::uint32_t>(rows, p.field.field_height);
   const std::uint16_t horizontal = mode.half_horizontal ? d.density_half_horizontal : d.density_full_horizontal;
   const std::uint16_t vertical = mode.half_vertical ? d.density_half_vertical : d.density_full_vertical;
-  if (horizontal == 0 || vertical == 0) return {6705, false};
+  if (horizontal == 0 || vertical == 0) return {kErrDensityZero, false};
   if (!p.field.field_exists || width == 0 || rows == 0) return {};
   switch (d.printer_type) {
     case kTypeLaser:
-      if (p.field.work.empty()) return {6708, false};
+      if (p.field.work.empty()) return {kErrNoWorkBuffer, false};
       return print_laser(p, mode, width, rows, keyboard);
     case kTypeNeedle24: return print_needle24(p, mode, width, rows, keyboard);
     case kTypeNeedle9:
-      if (p.field.work.size() < 3) return {6708, false};
+      if (p.field.work.size() < 3) return {kErrNoWorkBuffer, false};
       return print_needle9(p, mode, width, rows, keyboard);
     case kTypePcx:
     case kTypeTiff:
-      if (p.field.work.empty()) return {6708, false};
+      if (p.field.work.empty()) return {kErrNoWorkBuffer, false};
       return print_image(p, mode, width, rows, keyboard, d.printer_type == kTypePcx);
     default: return {};
   }

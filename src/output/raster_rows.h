@@ -22,7 +22,7 @@ RowsResult print_rows(PrinterState& printer, const PrinterSettings& mode, std::u
 
 // The keyboard poll between groups: 6701 when ESC was pressed and the user
 // confirmed the abort question, else 0. Any other key only shows the question.
-ErrorCode poll_keyboard(const KeyboardPoll& keyboard);
+[[nodiscard]] ErrorCode poll_keyboard(const KeyboardPoll& keyboard);
 
 // Turns the 8x8 blocks of one band: byte 8k + r of `out` holds row r of
 // columns 8k..8k+7, leftmost column in bit 7. `band` holds `bytes` bytes (a

@@ -76,7 +76,7 @@ class Dialogs {
   // The input line; the default answers as if Escape was pressed.
   virtual InputLineResult input_line(const InputLineRequest& request);
   // The file selector: 0, a DOS error code or 999; the default aborts.
-  virtual ErrorCode file_selector(FileSelection& selection);
+  [[nodiscard]] virtual ErrorCode file_selector(FileSelection& selection);
 
   // The settings the wrappers read (show_hints, hint_sound, error_sound);
   // null: the editor's defaults.
@@ -120,7 +120,7 @@ inline int message_box(int kind, std::string_view text, int default_button, std:
   return dialogs().message_box(kind, text, default_button, buttons);
 }
 inline InputLineResult input_line(const InputLineRequest& request) { return dialogs().input_line(request); }
-inline ErrorCode file_selector(FileSelection& selection) { return dialogs().file_selector(selection); }
+[[nodiscard]] inline ErrorCode file_selector(FileSelection& selection) { return dialogs().file_selector(selection); }
 
 // The standard boxes, each with the single button "    OK":
 // an error (kind 5, double beep when error_sound), always shown;

@@ -16,7 +16,7 @@ class ScreenDialogs : public Dialogs {
   void play_sound(BoxSound sound) override;
   void draw_box_face(int kind, std::string_view text) override;
   InputLineResult input_line(const InputLineRequest& request) override;
-  ErrorCode file_selector(FileSelection& selection) override;
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override;
 
   Ui& ui() { return ui_; }
 

@@ -29,7 +29,7 @@ class RecordingDialogs : public Dialogs {
     return a;
   }
   void show_error(ErrorCode code, std::string_view, std::string_view) override { errors.push_back(code); }
-  ErrorCode file_selector(FileSelection& selection) override {
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override {
     if (selector_file.empty()) {
       selection.aborted = true;
       return kOk;

@@ -19,7 +19,7 @@ TEST_F(SmdTest, FuzzerFindingsLoadAndRoundTrip) {
     std::stringstream s;
     s << in.rdbuf();
     const std::size_t baseline = heap_budget().used_bytes();
-    load(s.str());
+    (void)load(s.str());  // a damaged input may fail; what was read is saved
     const std::string first = save("A.SMD");
     ASSERT_EQ(load_as_new(context, path("A.SMD")), kOk) << entry.path();
     EXPECT_EQ(save("B.SMD"), first) << entry.path();

@@ -50,7 +50,7 @@ TEST_F(SmdTest, EveryReadingErrorHasItsCode) {
 
 TEST_F(SmdTest, TheLineContentMessageSplitsTheLineAt32) {
   const std::string name(40, 'N');
-  load(dos_text("PROCEDURE " + name + "\nATTRIBUTE\nATTR_END\nBEGIN\nXYZ\n"));
+  (void)load(dos_text("PROCEDURE " + name + "\nATTRIBUTE\nATTR_END\nBEGIN\nXYZ\n"));  // the failure is the box checked below
   ASSERT_FALSE(dialogs.boxes.empty());
   const std::string line = "PROCEDURE " + name;
   EXPECT_EQ(dialogs.boxes.back(),

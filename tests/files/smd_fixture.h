@@ -83,7 +83,7 @@ class SmdTest : public ::testing::Test {
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
 
   // Loads `bytes` as new; the reported code.
-  ErrorCode load(const std::string& bytes, const std::string& name = "IN.SMD") {
+  [[nodiscard]] ErrorCode load(const std::string& bytes, const std::string& name = "IN.SMD") {
     put(name, bytes);
     return load_as_new(context, path(name));
   }

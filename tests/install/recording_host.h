@@ -58,22 +58,22 @@ class RecordingHost : public InstallerHost {
   }
   std::size_t longest_on_disk = 21;  // "SPRACHEN\SPRACHEN.LZH"
   std::size_t longest_path_below(std::string_view) override { return longest_on_disk; }
-  ErrorCode change_dir(std::string_view path) override {
+  [[nodiscard]] ErrorCode change_dir(std::string_view path) override {
     changed_to.emplace_back(path);
     return kOk;
   }
-  ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) override {
+  [[nodiscard]] ErrorCode exec(std::string_view program, std::string_view tail, int& exit_code) override {
     if (program != comspec) return 2;
     commands.emplace_back(tail);
     exit_code = errorlevel(std::string(tail));
     return kOk;
   }
-  ErrorCode write_file(std::string_view path, const std::string& content) override {
+  [[nodiscard]] ErrorCode write_file(std::string_view path, const std::string& content) override {
     if (write_error != kOk) return write_error;
     written[std::string(path)] = content;
     return kOk;
   }
-  ErrorCode read_file(std::string_view path, std::string& content) override {
+  [[nodiscard]] ErrorCode read_file(std::string_view path, std::string& content) override {
     const auto it = readable.find(std::string(path));
     if (it == readable.end()) return 2;
     content = it->second;

@@ -105,17 +105,19 @@ class DataPrinters : public ::testing::Test {
     const PrinterDefinition& d = printer.definition;
     printer.left_offset = compute_left_offset(d, settings.margin_left_mm);
     printer.page_top = printer.page_pos = gap_dots(d, settings.margin_top_mm);
-    send(printer.channel, d.reset_seq);
-    position_structogram(printer, settings, {4.0, 10, 10, false});
+    EXPECT_EQ(send(printer.channel, d.reset_seq), kOk);
+    EXPECT_EQ(position_structogram(printer, settings, {4.0, 10, 10, false}), kOk);
     allocate_field(printer.field, d.printer_type, width, height, false);
     for (std::int32_t y = 0; y < static_cast<std::int32_t>(height); y += 7) {
       draw_line(printer, 0, y, static_cast<std::int32_t>(width) - 1, y, kDotSet, 0);
     }
     draw_line(printer, 0, 0, static_cast<std::int32_t>(width) - 1, static_cast<std::int32_t>(height) - 1, kDotSet, 0);
     ASSERT_EQ(print_rows(printer, settings, width, height, KeyboardPoll{}).code, kOk);
-    if (d.printer_type == kTypeLaser) send(printer.channel, d.end_graphics_seq);
-    send(printer.channel, d.new_page_seq);
-    send(printer.channel, d.reset_seq);
+    if (d.printer_type == kTypeLaser) {
+      EXPECT_EQ(send(printer.channel, d.end_graphics_seq), kOk);
+    }
+    EXPECT_EQ(send(printer.channel, d.new_page_seq), kOk);
+    EXPECT_EQ(send(printer.channel, d.reset_seq), kOk);
   }
 
   std::filesystem::path dir_;
@@ -215,9 +217,9 @@ TEST_F(DataPrinters, ImageDefinitionsMakeFilesTheConsumersRead) {
     ASSERT_EQ(open_redirection(printer.channel, std::make_unique<testing::MemoryDevice>(file)), kOk);
     const Densities dpi = densities_in_force(printer.definition, settings);
     if (pcx) {
-      write_pcx_header(printer.channel, pcx_header(100, 50, dpi.horizontal, dpi.vertical));
+      EXPECT_EQ(write_pcx_header(printer.channel, pcx_header(100, 50, dpi.horizontal, dpi.vertical)), kOk);
     } else {
-      write_tiff_header(printer.channel, tiff_header(100, 50, dpi.horizontal, dpi.vertical));
+      EXPECT_EQ(write_tiff_header(printer.channel, tiff_header(100, 50, dpi.horizontal, dpi.vertical)), kOk);
     }
     allocate_field(printer.field, printer.definition.printer_type, 100, 50, false);
     draw_line(printer, 0, 0, 99, 49, kDotSet, 0);

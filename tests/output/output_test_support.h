@@ -24,7 +24,7 @@ namespace tavo::testing {
 class MemoryDevice : public PrintDevice {
  public:
   explicit MemoryDevice(std::string& out, ErrorCode fail_with = kOk) : out_(out), fail_with_(fail_with) {}
-  ErrorCode write(std::string_view bytes) override {
+  [[nodiscard]] ErrorCode write(std::string_view bytes) override {
     if (fail_with_ != kOk) return fail_with_;
     out_ += bytes;
     return kOk;

@@ -116,8 +116,8 @@ TEST_F(PortChannel, AbortDropsTheRestAndStopsLaterWrites) {
   setup_port(channel, true, 0, answering({1}), FakeBios::service());
   open_print_output(channel);
   FakeBios::fail_on = 'b';
-  send(channel, "abcdef");
-  send(channel, "more");
+  (void)send(channel, "abcdef");  // the abort is checked below
+  (void)send(channel, "more");  // the abort is checked below
   EXPECT_EQ(FakeBios::printed, "a");
   EXPECT_TRUE(channel.job_aborted);
   // A new set-up starts the next job afresh.
@@ -188,7 +188,7 @@ TEST_F(PortChannel, RedirectionToAFile) {
   EXPECT_TRUE(channel.redirected);
   EXPECT_EQ(begin_redirected_output(channel, path), 6704);
   EXPECT_EQ(send(channel, std::string("\x1A", 1), true), kOk);
-  end_redirected_output(channel);
+  EXPECT_EQ(end_redirected_output(channel), kOk);
   EXPECT_FALSE(channel.redirected);
   EXPECT_TRUE(channel.port_closed);
   EXPECT_EQ(testing::read_bytes(path), std::string("\x1A", 1));

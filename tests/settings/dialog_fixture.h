@@ -53,9 +53,11 @@ class DialogFixture : public UiFixture {
     context_ = std::make_unique<DialogContext>(DialogContext{*ui, settings, printer_settings, dirs, printer, font,
                                                              print_scale, WorkArea{}, false, DialogHooks{}});
     context_->hooks.write_printer_settings = [this] {
-      write_printer_settings_file(dirs.start_dir, true, printer_settings);
+      EXPECT_EQ(write_printer_settings_file(dirs.start_dir, true, printer_settings), kOk);
     };
-    context_->hooks.write_system_settings = [this] { write_system_settings_file(dirs.start_dir, true, settings); };
+    context_->hooks.write_system_settings = [this] {
+      EXPECT_EQ(write_system_settings_file(dirs.start_dir, true, settings), kOk);
+    };
   }
   void TearDown() override {
     set_dialogs(before_recorder_);

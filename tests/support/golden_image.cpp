@@ -74,8 +74,8 @@ Framebuffer shown_colours(const Framebuffer& fb) {
 
   const std::string failures = TAVO_GOLDEN_FAILURES_DIR;
   std::filesystem::create_directories(failures);
-  write_png(shown, failures + "/" + name + ".actual.png");
-  if (same_size) write_png(diff, failures + "/" + name + ".diff.png");
+  (void)write_png(shown, failures + "/" + name + ".actual.png");  // only a picture for the reader of a failure
+  if (same_size) (void)write_png(diff, failures + "/" + name + ".diff.png");  // only a picture for the reader of a failure
 
   auto failure = ::testing::AssertionFailure() << name << ": ";
   if (!found) {

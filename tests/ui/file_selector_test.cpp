@@ -75,8 +75,8 @@ TEST_F(FileSelectorTest, ChoosingAFileAndTheAliasOfALongName) {
   ASSERT_EQ(dos_open(s.file_name, DosOpenMode::kRead, h), 0);
   char text[8] = {};
   std::size_t count = 0;
-  dos_read(h, text, sizeof text, count);
-  dos_close(h);
+  EXPECT_EQ(dos_read(h, text, sizeof text, count), kOk);
+  EXPECT_EQ(dos_close(h), kOk);
   EXPECT_EQ(std::string(text, count), "lang");
 }
 

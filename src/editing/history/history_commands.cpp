@@ -21,7 +21,8 @@ bool go_to(EditorApp& app, const HistoryState& target, bool with_clipboard) {
   const ClipboardSnapshot clipboard_before = capture_clipboard(app);
   if (with_clipboard && restore_clipboard(app, target.clipboard) != kOk) return false;
   if (restore_program(app, app.history.present().program, target.program) != kOk) {
-    if (with_clipboard) restore_clipboard(app, clipboard_before);
+    // The step failed already: its error is the one that counts.
+    if (with_clipboard) (void)restore_clipboard(app, clipboard_before);
     return false;
   }
   restore_view(app, target.view);

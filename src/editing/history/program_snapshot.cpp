@@ -52,13 +52,13 @@ ProgramSnapshot capture_program(EditorApp& app, const ProgramSnapshot* previous)
   out.create_in_memory(head);
   write_program_line(out, app.program);
   write_settings_block(out, app.settings, app.printer);
-  out.close();
+  (void)out.close();  // a writer in memory does not fail
   keep(std::move(head));
   for (const TreeNode* root = app.program.first; root != nullptr; root = root->next) {
     std::string piece;
     out.create_in_memory(piece);
-    write_structogram(out, root);
-    out.close();
+    (void)write_structogram(out, root);  // a writer in memory does not fail
+    (void)out.close();  // a writer in memory does not fail
     keep(std::move(piece));
   }
   return snapshot;
@@ -73,8 +73,9 @@ ClipboardSnapshot capture_clipboard(const EditorApp& app) {
   if (!app.editor.clipboard) return snapshot;
   DosTextWriter out;
   out.create_in_memory(snapshot.bytes);
-  write_fragment(app.settings.symbol_defaults, out, app.editor.clipboard.get());
-  out.close();
+  // A writer in memory does not fail.
+  (void)write_fragment(app.settings.symbol_defaults, out, app.editor.clipboard.get());
+  (void)out.close();  // a writer in memory does not fail
   snapshot.face = app.editing.clipboard_face;
   return snapshot;
 }
@@ -158,7 +159,8 @@ ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& present, const 
     const bool font_changed = app.settings.font_file_name != old_font;
     app.settings = old_settings;
     app.printer = old_printer;
-    if (font_changed) load_font_by_name(app, old_font);
+    // The restore failed already: its error is the one that counts.
+    if (font_changed) (void)load_font_by_name(app, old_font);
     return code;
   }
   // The structograms in the target's order: the kept ones and those read.

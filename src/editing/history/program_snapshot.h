@@ -48,9 +48,9 @@ ClipboardSnapshot capture_clipboard(const EditorApp& app);
 // its settings block: structograms whose piece both share stay as they are,
 // the others are read beside the old program first. When that fails
 // (memory), the error is reported and everything stays as it was.
-ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& present, const ProgramSnapshot& target);
+[[nodiscard]] ErrorCode restore_program(EditorApp& app, const ProgramSnapshot& present, const ProgramSnapshot& target);
 // The clipboard as it was; on failure reported and left as it is.
-ErrorCode restore_clipboard(EditorApp& app, const ClipboardSnapshot& snapshot);
+[[nodiscard]] ErrorCode restore_clipboard(EditorApp& app, const ClipboardSnapshot& snapshot);
 // The active structogram and the scroll offsets; the first structogram when
 // the named one is gone.
 void restore_view(EditorApp& app, const ViewState& view);

@@ -109,13 +109,13 @@ namespace {
 TreeNode* drop_leading_label(const SymbolDefaults& defaults, TreeNode* chain) {
   if (chain == nullptr || !is_branch_label(chain->kind()) || chain->next == nullptr) return chain;
   TreeNode* rest = chain->next;
-  delete_object(defaults, chain, true);
+  (void)delete_object(defaults, chain, true);  // a forced delete of a node with its record
   return rest;
 }
 
 // The chain headed by a case label, ready to be a column of a CASE; the
 // chain is unchanged when memory runs out.
-ErrorCode give_case_label(const SymbolDefaults& defaults, TreeNode*& chain) {
+[[nodiscard]] ErrorCode give_case_label(const SymbolDefaults& defaults, TreeNode*& chain) {
   if (chain->kind() == ObjectKind::CaseBranchLabel) return kOk;
   if (chain->kind() == ObjectKind::IfBranchLabel) {
     chain->object->kind = ObjectKind::CaseBranchLabel;
@@ -126,7 +126,7 @@ ErrorCode give_case_label(const SymbolDefaults& defaults, TreeNode*& chain) {
   if (chain->kind() == ObjectKind::Undefined) {
     const ErrorCode e = create_object(defaults, ObjectKind::CaseBranchLabel, label);
     if (e != kOk || label == nullptr) return e != kOk ? e : kErrCreateObject;
-    link_before(label, chain);
+    (void)link_before(label, chain);  // both nodes exist
     chain = label;
     return kOk;
   }
@@ -184,18 +184,19 @@ EditOutcome paste_sequence(const SymbolDefaults& defaults, OwnedTree& clipboard,
       chain = drop_leading_label(defaults, chain);
     }
     clipboard.release();
-    link_column_after(chain, column_head(target));
+    (void)link_column_after(chain, column_head(target));  // both nodes exist
   } else {
     chain = drop_leading_label(defaults, chain);
     clipboard.release();
     if (button == DragButton::kRight) {
       // Before a label the chain would head the column: it goes below the label.
       target = below_label(target);
-      link_before(chain, target);
+      (void)link_before(chain, target);  // both nodes exist
     } else {
-      link_after(chain, target);
+      (void)link_after(chain, target);  // both nodes exist
     }
-    if (target->kind() == ObjectKind::Undefined) delete_object(defaults, target, true);
+    // A forced delete of a node with its record.
+    if (target->kind() == ObjectKind::Undefined) (void)delete_object(defaults, target, true);
   }
   clipboard = std::move(replacement);
   out.changed = true;

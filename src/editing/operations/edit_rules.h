@@ -49,13 +49,13 @@ ListPick list_of(TreeNode* picked);
 // a PARALLEL with neighbours, or a picked column with neighbours whose owner
 // is not a simple alternative.
 bool list_deletion_forced(const ListPick& list);
-ErrorCode delete_list(const SymbolDefaults& defaults, const ListPick& list);
+[[nodiscard]] ErrorCode delete_list(const SymbolDefaults& defaults, const ListPick& list);
 
 // The clipboard takes a copy of `node` (and the node is deleted when `cut`).
 // The clipboard must be empty.
-ErrorCode clipboard_take_object(const SymbolDefaults& defaults, OwnedTree& clipboard, TreeNode* node, bool cut);
+[[nodiscard]] ErrorCode clipboard_take_object(const SymbolDefaults& defaults, OwnedTree& clipboard, TreeNode* node, bool cut);
 // The clipboard takes a copy of the list (deleted afterwards when `cut`).
-ErrorCode clipboard_take_list(const SymbolDefaults& defaults, OwnedTree& clipboard, const ListPick& list, bool cut);
+[[nodiscard]] ErrorCode clipboard_take_list(const SymbolDefaults& defaults, OwnedTree& clipboard, const ListPick& list, bool cut);
 
 // Inserts the clipboard's sequence at `target` and keeps a copy of it in the
 // clipboard, so that the clipboard holds the same content afterwards. The
@@ -74,6 +74,6 @@ bool transfer_needs_question(TreeNode* target, bool upper);
 enum class TransferMode { kReplace, kAppend };
 // Copies the source text into the target text; the source never changes.
 // Memory shortage leaves the target as it was (1433).
-ErrorCode transfer_text(TreeNode* source, bool source_upper, TreeNode* target, bool target_upper, TransferMode mode);
+[[nodiscard]] ErrorCode transfer_text(TreeNode* source, bool source_upper, TreeNode* target, bool target_upper, TransferMode mode);
 
 }  // namespace tavo

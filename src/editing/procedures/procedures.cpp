@@ -73,13 +73,14 @@ bool still_in_program(const StructogramList& program, const TreeNode* call) {
 }
 
 // The new structogram for a call: its name, the call's text and parameters.
-ErrorCode create_called(EditorApp& app, TreeNode* call, const std::string& name) {
+[[nodiscard]] ErrorCode create_called(EditorApp& app, TreeNode* call, const std::string& name) {
   TreeNode* made = nullptr;
   ErrorCode e = append_structogram(app.settings.symbol_defaults, app.program, name, made);
   if (e != kOk || made == nullptr) return e != kOk ? e : kErrCreateObject;
   TextLineList text, params;
   if (!duplicate_lines(call->object->text, text) || !duplicate_lines(*call->object->params(), params)) {
-    delete_structogram(app.settings.symbol_defaults, app.program, made);
+    // Undoing a step that failed: its error is the one that counts.
+    (void)delete_structogram(app.settings.symbol_defaults, app.program, made);
     return kErrTextNotAllocated;
   }
   made->object->text = std::move(text);

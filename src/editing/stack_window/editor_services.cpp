@@ -11,7 +11,7 @@ StackWindowServices editor_stack_services(EditorApp& app) {
   s.print = [&app](bool selected_only) { print_from_editor(app, true, selected_only); };
   s.page_preview = [&app] { page_preview_from_editor(app); };
   s.printer_settings = [&app] { open_printer_settings(app, false); };
-  s.source = [&app] { source_output_command(app, true); };
+  s.source = [&app] { (void)source_output_command(app, true); };  // the command reports its own errors
   return s;
 }
 

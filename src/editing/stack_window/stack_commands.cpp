@@ -156,7 +156,7 @@ void save_selected(EditorApp& app, bool only_selected) {
   if (result != kOk || selection.aborted || selection.file_name.empty()) return;
   if (!selection.directory.empty()) app.dirs.smd_current_dir = selection.directory;
   set_mouse_cursor(app.ui, busy_cursor());
-  write_selected(app.smd, selection.file_name, only_selected);
+  (void)write_selected(app.smd, selection.file_name, only_selected);  // the writer reports its own errors
   set_mouse_cursor(app.ui, normal_cursor());
 }
 
@@ -217,7 +217,8 @@ void stack_command(StackWindow& w, int code, int kind) {
     case kFieldHelp:
     case kKeyF1: {
       const ScreenMetrics& m = app.metrics;
-      show_help_topic(app.ui, app.dirs.program_dir, WorkArea{m.work_x, m.work_y, m.work_w, m.work_h}, kHelpStack);
+      // The viewer reports its own errors.
+      (void)show_help_topic(app.ui, app.dirs.program_dir, WorkArea{m.work_x, m.work_y, m.work_w, m.work_h}, kHelpStack);
       redraw_window(w);
       return;
     }

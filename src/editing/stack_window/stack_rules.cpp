@@ -100,12 +100,12 @@ MoveRefusal move_selected(StructogramList& program, StackView& view, int t) {
       if (is_selected(r)) {
         set_selected(r, false);
         if (r == program.first) program.first = next;
-        unlink_node(r);
+        (void)unlink_node(r);  // the node exists
         if (after) {
-          link_after(r, target);
+          (void)link_after(r, target);  // both nodes exist
           target = r;
         } else {
-          link_before(r, target);
+          (void)link_before(r, target);  // both nodes exist
           if (target == program.first) program.first = r;
         }
       }

@@ -15,7 +15,7 @@ std::string nsd_document(const SmdContext& context, const TreeNode* root);
 
 // Writes nsd_document into a file, with the editor's question before an
 // existing file is replaced (and its backup). The reported code.
-ErrorCode write_nsd_file(const SmdContext& context, const TreeNode* root, const std::string& file_name,
+[[nodiscard]] ErrorCode write_nsd_file(const SmdContext& context, const TreeNode* root, const std::string& file_name,
                          bool* written = nullptr);
 
 }  // namespace tavo

@@ -65,7 +65,7 @@ void show_damaged(const Diagram& d, long line, const std::string& what) {
 
 // The file once, as the user named it: a FIFO is waited for and read to its
 // end, and an input beyond the heap budget's size is refused (107).
-ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
+[[nodiscard]] ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
   DosHandle handle = -1;
   if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
     tell_missing_file(file_name);
@@ -85,13 +85,13 @@ ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
     }
     bytes.append(buffer, count);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // a file only read: closing loses nothing
   if (code != kOk) report_error(code);
   return code;
 }
 
 // Reads and parses one file; a failure is told and gives its code.
-ErrorCode load_diagram(Diagram& d) {
+[[nodiscard]] ErrorCode load_diagram(Diagram& d) {
   SplitPath split = split_path(d.file_name);
   d.shown_name = utf8_to_cp437(split.name + split.ext);
   std::string bytes;
@@ -180,7 +180,7 @@ class DiagramReader {
     if (diagram.tavo_written && !diagram.root.attribute(kStepFor.data())) step_word_ = "step";
   }
 
-  ErrorCode read(TreeNode*& made) {
+  [[nodiscard]] ErrorCode read(TreeNode*& made) {
     const pugi::xml_node root = diagram_.root;
     begin(root, kTavoName);
     note_dropped(root);
@@ -308,7 +308,7 @@ class DiagramReader {
   }
 
   // Linked at the tail, so a long text takes linear time.
-  static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
+  [[nodiscard]] static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
     TextLineList made;
     TextLine* tail = nullptr;
     for (const std::string& line : lines) {
@@ -321,12 +321,12 @@ class DiagramReader {
   }
   // A symbol's text: SMD has no form for a text without lines (it reads
   // back as one empty line), so an empty list becomes that line here.
-  static ErrorCode set_text(TextLineList& list, const Lines& lines) {
+  [[nodiscard]] static ErrorCode set_text(TextLineList& list, const Lines& lines) {
     if (lines.empty()) return set_lines(list, Lines{std::string()});
     return set_lines(list, lines);
   }
   // A parameter list: TAVO's exact one, else the derived one (none: nil).
-  ErrorCode set_optional_lines(TextLineList& list, const std::optional<Lines>& derived, pugi::xml_node node,
+  [[nodiscard]] ErrorCode set_optional_lines(TextLineList& list, const std::optional<Lines>& derived, pugi::xml_node node,
                                std::string_view local) const {
     if (auto exact = tavo_lines(node, local)) return set_lines(list, *exact);
     if (derived) return set_lines(list, *derived);
@@ -336,7 +336,7 @@ class DiagramReader {
 
   // --- symbols ------------------------------------------------------------
 
-  ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
+  [[nodiscard]] ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
     // Below a branch label the first symbol takes the placeholder's place.
     if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
       cursor = cursor->next;
@@ -346,7 +346,7 @@ class DiagramReader {
     return code;
   }
 
-  ErrorCode sequence(pugi::xml_node seq, TreeNode*& cursor, int depth) {
+  [[nodiscard]] ErrorCode sequence(pugi::xml_node seq, TreeNode*& cursor, int depth) {
     if (depth > kMaxSmdNesting) return kErrSmdTooDeep;
     for (pugi::xml_node el = seq.first_child(); el; el = el.next_sibling()) {
       if (el.type() != pugi::node_element) continue;
@@ -362,7 +362,7 @@ class DiagramReader {
   }
 
   // The size, rotation and exact text an element's TAVO attributes give.
-  ErrorCode common(pugi::xml_node el, StructObject& o, const Lines& text) {
+  [[nodiscard]] ErrorCode common(pugi::xml_node el, StructObject& o, const Lines& text) {
     ErrorCode code = set_text(o.text, tavo_lines(el, kTavoText).value_or(text));
     read_real(el, kTavoSize, o.size);
     o.rotated = is_flag_set(tavo_value(el, kTavoRotated)) || is_flag_set(el.attribute(kRotated.data()).value());
@@ -376,7 +376,7 @@ class DiagramReader {
     exact_texts_ = static_cast<bool>(node.attribute(tavo_name(exact_attribute).c_str()));
   }
 
-  ErrorCode element(pugi::xml_node el, TreeNode*& cursor, int depth) {
+  [[nodiscard]] ErrorCode element(pugi::xml_node el, TreeNode*& cursor, int depth) {
     begin(el, kTavoText);
     const std::string_view name = el.name();
     ObjectKind kind;
@@ -452,7 +452,7 @@ class DiagramReader {
   }
 
   // Name, name size and parameter list of a call or an exit.
-  ErrorCode call_part(pugi::xml_node el, CallPart& call, std::string name, const std::optional<Lines>& params) {
+  [[nodiscard]] ErrorCode call_part(pugi::xml_node el, CallPart& call, std::string name, const std::optional<Lines>& params) {
     if (auto exact = tavo_string(el, kTavoName)) name = *exact;
     note_name_length(name);
     call.name.assign(name);
@@ -460,7 +460,7 @@ class DiagramReader {
     return set_optional_lines(call.params, params, el, kTavoParams);
   }
 
-  ErrorCode counted_loop(pugi::xml_node el, StructObject& o) {
+  [[nodiscard]] ErrorCode counted_loop(pugi::xml_node el, StructObject& o) {
     CountedLoopPart& loop = *o.counted();
     const std::string style = upper_case(el.attribute(kStyle.data()).value());
     Lines main;
@@ -488,7 +488,7 @@ class DiagramReader {
   }
 
   // A branch label from the TAVO attributes of its sequence element.
-  ErrorCode label(pugi::xml_node seq, StructObject& o, const std::optional<std::string>& text) {
+  [[nodiscard]] ErrorCode label(pugi::xml_node seq, StructObject& o, const std::optional<std::string>& text) {
     ErrorCode code = kOk;
     if (auto exact = tavo_lines(seq, kTavoText)) code = set_text(o.text, *exact);
     else if (text) code = set_text(o.text, Lines{*text});
@@ -497,7 +497,7 @@ class DiagramReader {
     return code;
   }
 
-  ErrorCode case_element(pugi::xml_node el, TreeNode* symbol, long line, int depth) {
+  [[nodiscard]] ErrorCode case_element(pugi::xml_node el, TreeNode* symbol, long line, int depth) {
     Lines text = standard_lines(el, kText);
     Lines labels(text.size() > 1 ? text.begin() + 1 : text.end(), text.end());
     if (text.size() > 1) text.resize(1);
@@ -528,7 +528,7 @@ class DiagramReader {
   // The columns of a CASE or PARALLEL, as the SMD reader makes them: the
   // three columns the symbol was made with give way to the file's; without
   // any it keeps one empty column.
-  ErrorCode columns(TreeNode* symbol, const std::vector<pugi::xml_node>& bodies, const Lines& labels, long line,
+  [[nodiscard]] ErrorCode columns(TreeNode* symbol, const std::vector<pugi::xml_node>& bodies, const Lines& labels, long line,
                     int depth) {
     const bool is_case = symbol->kind() == ObjectKind::MultipleAlternative;
     std::size_t count = std::max(bodies.size(), is_case ? labels.size() : 0);
@@ -537,7 +537,8 @@ class DiagramReader {
       count = kMaxColumns;
     }
     if (count == 0) {
-      while (symbol->first_column->next_column != nullptr) delete_sequence(d_, symbol->first_column->next_column, true);
+      // Forced deletes of existing columns.
+      while (symbol->first_column->next_column != nullptr) (void)delete_sequence(d_, symbol->first_column->next_column, true);
       return kOk;
     }
     TreeNode* last_head = symbol->first_column;
@@ -547,7 +548,8 @@ class DiagramReader {
       ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
       if (code != kOk) return code;
       if (i == 0) {
-        for (int k = 0; k < 3 && symbol->first_column != head; ++k) delete_sequence(d_, symbol->first_column, true);
+        // Forced deletes of existing columns.
+        for (int k = 0; k < 3 && symbol->first_column != head; ++k) (void)delete_sequence(d_, symbol->first_column, true);
       }
       const pugi::xml_node body = i < bodies.size() ? bodies[i] : pugi::xml_node();
       if (is_case) {
@@ -564,7 +566,7 @@ class DiagramReader {
 
   // try/catch/finally has no symbol of its own: statements "try",
   // "catch VAR" and "finally" stand before the parts, in the sequence.
-  ErrorCode try_element(pugi::xml_node el, TreeNode*& cursor, int depth) {
+  [[nodiscard]] ErrorCode try_element(pugi::xml_node el, TreeNode*& cursor, int depth) {
     note_dropped(el);
     notes_.add(Loss::kTryCatch, line_);
     std::string variable;
@@ -697,7 +699,7 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
         return code;
       }
     }
-    delete_all_but_main(defaults, program);
+    (void)delete_all_but_main(defaults, program);  // a list with its main structogram
     old_main = program.first;
     program.program_name.assign("");
   }
@@ -725,7 +727,7 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
     }
   }
   if (as_new) {
-    delete_structogram(defaults, program, old_main);
+    (void)delete_structogram(defaults, program, old_main);  // the old main structogram is in the list
     if (program.active == nullptr) program.active = program.first;
   }
   // Structograms are found by name: a diagram whose name is taken already

@@ -23,7 +23,7 @@ inline constexpr ErrorCode kErrNsdDamaged = 1286;
 // A structogram whose name is taken already is renamed NAME_2 ... (as new
 // only the diagrams that TAVO did not write). What SMD cannot hold is told
 // once per file and kind of loss.
-ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& file_names, bool as_new);
+[[nodiscard]] ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& file_names, bool as_new);
 
 // Whether a file name ends in ".nsd" (any case).
 bool is_nsd_file_name(const std::string& file_name);

@@ -13,13 +13,13 @@ namespace tavo {
 class SourceLineSink {
  public:
   virtual ~SourceLineSink() = default;
-  virtual ErrorCode write_line(std::string_view line) = 0;
+  [[nodiscard]] virtual ErrorCode write_line(std::string_view line) = 0;
 };
 
 // Collects the lines with CR LF, as the file would hold them.
 class StringLineSink : public SourceLineSink {
  public:
-  ErrorCode write_line(std::string_view line) override {
+  [[nodiscard]] ErrorCode write_line(std::string_view line) override {
     text.append(line);
     text.append("\r\n");
     return kOk;

@@ -15,15 +15,15 @@ std::size_t indentation_length(const GenerationState& state);
 // the line 256 characters or longer ends the line first, unless the line
 // holds only its indentation; a single piece longer than a line is kept
 // whole rather than cut.
-ErrorCode append_text(GenerationState& state, std::string_view text);
+[[nodiscard]] ErrorCode append_text(GenerationState& state, std::string_view text);
 
 // Template characters: appended one by one, so a long template line breaks
 // exactly where it reaches 256 characters.
-ErrorCode append_template_chars(GenerationState& state, std::string_view chars);
+[[nodiscard]] ErrorCode append_template_chars(GenerationState& state, std::string_view chars);
 
 // Writes the line, empties it and indents the new one by the level. The
 // sink's error stops the generation.
-ErrorCode end_line(GenerationState& state);
+[[nodiscard]] ErrorCode end_line(GenerationState& state);
 
 // The < escape: one level less (not below 0), and one step of indentation
 // taken back when the line ends with it (a tab, or tab-width blanks when

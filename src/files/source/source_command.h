@@ -27,6 +27,6 @@ struct SourceCommandContext {
 // generates all structograms, or the selected ones when some are selected.
 // 0 when the command ended without error (also when the user cancelled);
 // otherwise the code, which has been reported.
-ErrorCode source_command(SourceCommandContext& context, bool from_stack_window);
+[[nodiscard]] ErrorCode source_command(SourceCommandContext& context, bool from_stack_window);
 
 }  // namespace tavo

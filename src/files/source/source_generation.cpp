@@ -14,7 +14,7 @@ namespace {
 class FileLineSink : public SourceLineSink {
  public:
   explicit FileLineSink(DosTextWriter& out) : out_(out) {}
-  ErrorCode write_line(std::string_view line) override { return out_.write_line(line); }
+  [[nodiscard]] ErrorCode write_line(std::string_view line) override { return out_.write_line(line); }
 
  private:
   DosTextWriter& out_;
@@ -43,7 +43,7 @@ bool is_selected(const TreeNode* root) {
 
 // Opens the file, runs `generate` into it, closes it and reports an error.
 template <typename Generate>
-ErrorCode generate_file(const std::string& file_name, bool keep_partial, bool* written, Generate generate) {
+[[nodiscard]] ErrorCode generate_file(const std::string& file_name, bool keep_partial, bool* written, Generate generate) {
   if (written != nullptr) *written = false;
   DosTextWriter out;
   ErrorCode code = kOk;

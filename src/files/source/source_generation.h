@@ -22,14 +22,14 @@ struct SourceJob {
 // the selected ones. Opens the file with the overwrite question and the
 // backup, stops at the first error and reports it. `written` tells whether
 // a file was written at all (the user may decline to overwrite it).
-ErrorCode generate_all(const SourceJob& job, const std::string& file_name, bool from_stack_window,
+[[nodiscard]] ErrorCode generate_all(const SourceJob& job, const std::string& file_name, bool from_stack_window,
                        bool only_selected, bool* written = nullptr);
 // One structogram, without the prologue.
-ErrorCode generate_one(const SourceJob& job, TreeNode* root, const std::string& file_name,
+[[nodiscard]] ErrorCode generate_one(const SourceJob& job, TreeNode* root, const std::string& file_name,
                        bool* written = nullptr);
 
 // The same into a sink of lines, without file, questions or reports.
-ErrorCode generate_all_lines(const SourceJob& job, SourceLineSink& sink, bool only_selected);
-ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, SourceLineSink& sink);
+[[nodiscard]] ErrorCode generate_all_lines(const SourceJob& job, SourceLineSink& sink, bool only_selected);
+[[nodiscard]] ErrorCode generate_one_lines(const SourceJob& job, TreeNode* root, SourceLineSink& sink);
 
 }  // namespace tavo

@@ -51,7 +51,7 @@ bool is_include_name_char(char c) {
 // A multi-line text at the current place: each line but the last ends the
 // output line, and the next line continues under the text's first character
 // (or repeats the prefix in front of it, with the repeat-prefix flag).
-ErrorCode append_lines(GenerationState& state, const TextLineList* list) {
+[[nodiscard]] ErrorCode append_lines(GenerationState& state, const TextLineList* list) {
   if (list == nullptr || list->empty()) return kOk;
   const std::string prefix = state.line;
   const bool prefix_fresh = state.line_fresh;
@@ -72,7 +72,7 @@ ErrorCode append_lines(GenerationState& state, const TextLineList* list) {
   return kOk;
 }
 
-ErrorCode include_file(GenerationState& state, const std::string& name) {
+[[nodiscard]] ErrorCode include_file(GenerationState& state, const std::string& name) {
   DosTextReader in;
   if (in.open(state.include_dir + name) != kOk) return kErrSourceIncludeNotFound;
   std::string line;
@@ -85,7 +85,7 @@ ErrorCode include_file(GenerationState& state, const std::string& name) {
 }
 
 // The question at a symbol that the language cannot express.
-ErrorCode untranslatable(const TreeNode* symbol) {
+[[nodiscard]] ErrorCode untranslatable(const TreeNode* symbol) {
   std::string text =
       "Sie haben in einem Struktogramm|ein Sinnbild verwendet, daß|nicht in ein Quelltext-Konstrukt|"
       "übersetzt werden kann!|Objekt-Typ: "_cp437;
@@ -121,7 +121,7 @@ std::string_view symbol_name(const GenerationState& state, const TreeNode* symbo
 // Expands the templates of a MultipleAlternative or a Parallel: head, one
 // column template per column with the column's first node, end; all with
 // one label base of ten reserved numbers.
-ErrorCode expand_columns(GenerationState& state, TreeNode* symbol, TemplateSlot head, TemplateSlot column,
+[[nodiscard]] ErrorCode expand_columns(GenerationState& state, TreeNode* symbol, TemplateSlot head, TemplateSlot column,
                          TemplateSlot end, TemplateRole role) {
   const std::uint32_t base = state.label_counter;
   state.label_counter += 10;

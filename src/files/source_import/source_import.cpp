@@ -36,7 +36,7 @@ ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
     if (code != kOk || count == 0) break;
     bytes.append(buffer, count);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // a file only read: closing loses nothing
   if (code != kOk) report_error(code);
   return code;
 }

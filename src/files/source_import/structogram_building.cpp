@@ -115,7 +115,8 @@ class TreeBuilder {
   ErrorCode case_columns(const Step& step, TreeNode* symbol) {
     const std::size_t count = std::min<std::size_t>(step.columns.size(), kMaxColumns);
     if (count == 0) {
-      while (symbol->first_column->next_column != nullptr) delete_sequence(d_, symbol->first_column->next_column, true);
+      // Forced deletes of existing columns.
+      while (symbol->first_column->next_column != nullptr) (void)delete_sequence(d_, symbol->first_column->next_column, true);
       return kOk;
     }
     TreeNode* last_head = symbol->first_column;
@@ -125,7 +126,8 @@ class TreeBuilder {
       ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
       if (code != kOk) return code;
       if (i == 0) {
-        for (int k = 0; k < 3 && symbol->first_column != head; ++k) delete_sequence(d_, symbol->first_column, true);
+        // Forced deletes of existing columns.
+        for (int k = 0; k < 3 && symbol->first_column != head; ++k) (void)delete_sequence(d_, symbol->first_column, true);
       }
       if ((code = set_lines(head->object->text, step.columns[i].label)) != kOk) return code;
       TreeNode* cursor = head;
@@ -152,7 +154,7 @@ ErrorCode build_structograms(SmdContext& context, const ImportedProgram& importe
         return code;
       }
     }
-    delete_all_but_main(defaults, program);
+    (void)delete_all_but_main(defaults, program);  // a list with its main structogram
     old_main = program.first;
     program.program_name.assign("");
   }
@@ -169,7 +171,7 @@ ErrorCode build_structograms(SmdContext& context, const ImportedProgram& importe
     if (code != kOk) break;
   }
   if (as_new) {
-    delete_structogram(defaults, program, old_main);
+    (void)delete_structogram(defaults, program, old_main);  // the old main structogram is in the list
   }
   if (!made_roots.empty()) program.active = made_roots.front();
   if (program.active == nullptr) program.active = program.first;

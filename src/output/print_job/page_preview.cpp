@@ -133,7 +133,8 @@ void Preview::draw_contents() {
   const PrinterSettings& ps = p_.printer_settings;
   if (ps.fit_mode == FitMode::BLATT) {
     LayoutContext layout = layout_context();
-    layout_structogram(layout, root, false);
+    // A layout failure leaves the last sizes, which the preview shows.
+    (void)layout_structogram(layout, root, false);
   }
   set_view_port(out_, 0, 0, p_.metrics.screen_max_x, p_.metrics.screen_max_y, true);
   fill(geo_.u + 1, geo_.v + 1, geo_.l - 1, geo_.t - 1, s.work_bg);
@@ -177,7 +178,7 @@ void Preview::draw_contents() {
   const int view_w = scale > 0 ? static_cast<int>(p_.printer.definition.page_width / scale) : 0;
   const int view_h = scale > 0 ? static_cast<int>(p_.printer.definition.page_height / scale) : 0;
   bool aborted = false;
-  output_structogram(context, root, view_w, view_h, aborted);
+  (void)output_structogram(context, root, view_w, view_h, aborted);  // the preview shows what was drawn
   set_view_port(out_, 0, 0, p_.metrics.screen_max_x, p_.metrics.screen_max_y, true);
   margin_lines(top);
 
@@ -211,7 +212,8 @@ void Preview::run() {
   if (print_image_was_off) {
     p_.settings.print_image_off = false;
     LayoutContext layout = layout_context();
-    layout_all_structograms(layout, p_.program);
+    // A layout failure leaves the last sizes, which the preview shows.
+    (void)layout_all_structograms(layout, p_.program);
   }
   int xa = 10000;
   int ya = 10000;
@@ -254,7 +256,8 @@ void Preview::run() {
   if (print_image_was_off) {
     p_.settings.print_image_off = true;
     LayoutContext layout = layout_context();
-    layout_all_structograms(layout, p_.program);
+    // A layout failure leaves the last sizes, which the preview shows.
+    (void)layout_all_structograms(layout, p_.program);
   }
   p_.scroll_x = saved_x;
   p_.scroll_y = saved_y;

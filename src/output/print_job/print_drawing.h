@@ -19,7 +19,7 @@ class PrintDrawing {
   // rotated structogram origin_x is the row and origin_y the column of the
   // printed image) in a window of view_width x view_height layout units.
   // The output mode is print meanwhile and screen again afterwards.
-  ErrorCode draw(TreeNode* root, std::int32_t origin_x, std::int32_t origin_y, int view_width, int view_height,
+  [[nodiscard]] ErrorCode draw(TreeNode* root, std::int32_t origin_x, std::int32_t origin_y, int view_width, int view_height,
                  bool& aborted);
 
   // The drawing sets colours and line styles; nothing lands on this screen.

@@ -73,7 +73,7 @@ PageGeometry page_geometry(const PrinterDefinition& definition);
 
 // Lays out one structogram as the print sees it: the print image on, the
 // page of the active definition, the print magnification.
-ErrorCode layout_for_print(PrintJob& job, TreeNode* root);
+[[nodiscard]] ErrorCode layout_for_print(PrintJob& job, TreeNode* root);
 
 // Whether `root` would be printed by print_all with these arguments.
 bool chosen_for_print(const TreeNode* root, bool without_question, bool selected_only);

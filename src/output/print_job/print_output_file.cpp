@@ -1,6 +1,7 @@
 #include "output/print_job/print_output_file.h"
 
 #include "output/port_channel.h"
+#include "output/print_job/print_variants.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
@@ -83,7 +84,7 @@ bool open_print_job_output(PrintJob& job) {
 void close_print_job_output(PrintJob& job) {
   // A job that failed or was aborted leaves no partial file; an old one stays.
   PrintChannel& channel = job.printer.channel;
-  if (channel.redirected) end_redirected_output(channel, job.error == kOk && !channel.job_aborted);
+  if (channel.redirected) note_error(job, end_redirected_output(channel, job.error == kOk && !channel.job_aborted));
 }
 
 }  // namespace tavo

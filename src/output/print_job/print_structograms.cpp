@@ -72,7 +72,8 @@ void relayout_for_screen(PrintJob& job) {
   layout.page = page_geometry(job.printer.definition);
   layout.print_scale = job.settings.print_scale_setting;
   if (job.hooks.busy_cursor) layout.hooks.busy_cursor = job.hooks.busy_cursor;
-  layout_all_structograms(layout, job.program);
+  // The screen layout again: its failure leaves the last sizes.
+  (void)layout_all_structograms(layout, job.program);
 }
 
 }  // namespace

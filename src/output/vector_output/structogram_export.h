@@ -29,7 +29,7 @@ struct ExportPage {
 // Lays `root` out for print and draws it onto a new page of `canvas`.
 // `job.printer` holds the export device. 0 or the first error of the
 // layout, the drawing or the canvas.
-ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas);
+[[nodiscard]] ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas);
 
 // The page of a laid-out structogram at the job's print scale.
 ExportPage export_page(const PrintJob& job, const StructObject& root);

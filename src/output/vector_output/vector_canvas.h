@@ -39,7 +39,7 @@ class VectorCanvas {
 
   // Starts a page (the picture of an SVG or a PNG, which have only one) of
   // width x height dots.
-  ErrorCode begin_page(double width, double height);
+  [[nodiscard]] ErrorCode begin_page(double width, double height);
   // Ends the page; a PDF gets its next page on the next begin_page.
   void end_page();
   bool page_open() const { return page_open_; }
@@ -70,7 +70,7 @@ class VectorCanvas {
   void end_symbol();
 
   // Ends the document; `bytes` receives the file. 1185 when cairo failed.
-  ErrorCode finish(std::string& bytes);
+  [[nodiscard]] ErrorCode finish(std::string& bytes);
 
  private:
   struct Cairo;

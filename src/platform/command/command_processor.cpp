@@ -49,7 +49,7 @@ int open_redirection(const CommandLine& parsed) {
   if (error == kDosFileNotFound) {
     DosHandle handle = -1;
     if (dos_create(parsed.output, handle) != kOk) return -1;
-    dos_close(handle);
+    (void)dos_close(handle);  // an empty file only made to exist
     if (dos_host_path(parsed.output, host) != kOk) return -1;
   }
   return ::open(host.c_str(), O_WRONLY | O_CLOEXEC | (parsed.append ? O_APPEND : O_TRUNC));

@@ -36,7 +36,7 @@ ErrorCode make_dir_chain(std::string_view dos_dir) {
 
 namespace {
 
-ErrorCode read_all(const std::string& path, std::vector<char>& data) {
+[[nodiscard]] ErrorCode read_all(const std::string& path, std::vector<char>& data) {
   data.clear();
   DosHandle handle = -1;
   ErrorCode error = dos_open(path, DosOpenMode::kRead, handle);
@@ -48,7 +48,7 @@ ErrorCode read_all(const std::string& path, std::vector<char>& data) {
     if (error != kOk || count == 0) break;
     data.insert(data.end(), buffer, buffer + count);
   }
-  dos_close(handle);
+  (void)dos_close(handle);  // a file only read: closing loses nothing
   return error;
 }
 
@@ -69,7 +69,7 @@ ErrorCode copy_dos_file(const std::string& from, const std::string& to, bool ver
   if (error != kOk) {
     // A copy cut short is no copy: it goes, so that nothing half-written
     // (a program that starts and breaks) is left behind.
-    dos_erase(to);
+    (void)dos_erase(to);  // the copy failed already; its error is the one reported
     return error;
   }
   std::string host_from;

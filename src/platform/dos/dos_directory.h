@@ -37,8 +37,8 @@ struct DosSearch {
 // unwritable files read-only, every file has the archive bit. Errors: 3 path
 // not found (also an unmapped drive or a path over 80 characters), 5 an
 // unreadable directory, 18 no (more) matching entries.
-ErrorCode find_first(std::string_view path_mask, std::uint8_t attributes, DosSearch& search, DosSearchEntry& entry);
-ErrorCode find_next(DosSearch& search, DosSearchEntry& entry);
+[[nodiscard]] ErrorCode find_first(std::string_view path_mask, std::uint8_t attributes, DosSearch& search, DosSearchEntry& entry);
+[[nodiscard]] ErrorCode find_next(DosSearch& search, DosSearchEntry& entry);
 
 // Packs a host time as DOS does (1980-01-01 for anything earlier).
 std::uint32_t dos_pack_time(long long unix_seconds);
@@ -48,14 +48,14 @@ int get_current_drive();
 // Selects a drive (DOS function 0Eh); an unmapped letter changes nothing.
 void set_current_drive(int drive);
 // The current directory of a drive (0 = current, 1 = A, ...); 15 when the drive is not mapped.
-ErrorCode get_current_dir(int drive, std::string& dir);
+[[nodiscard]] ErrorCode get_current_dir(int drive, std::string& dir);
 // ChDir; with a drive letter it also makes that drive current. 15 for an
 // unmapped drive, 3 when the directory is missing.
-ErrorCode change_dir(std::string_view path);
+[[nodiscard]] ErrorCode change_dir(std::string_view path);
 // MkDir: 3 when the parent is missing, 5 when the name exists.
-ErrorCode make_dir(std::string_view path);
+[[nodiscard]] ErrorCode make_dir(std::string_view path);
 // RmDir: 3 missing, 5 not empty or the root, 16 the current directory.
-ErrorCode remove_dir(std::string_view path);
+[[nodiscard]] ErrorCode remove_dir(std::string_view path);
 
 // Number of the last drive + 1 (DOS function 0Eh's answer) and whether a drive letter is there.
 int logical_drive_count();

@@ -129,7 +129,7 @@ ErrorCode dos_exec(std::string_view program, std::string_view tail, int& exit_co
   if (!resolved.exists) return kDosFileNotFound;
   if (resolved.is_directory || access(resolved.host_path.c_str(), X_OK) != 0) return kDosAccessDenied;
   std::string current;
-  get_current_dir(0, current);
+  (void)get_current_dir(0, current);  // on failure `current` stays empty
   std::string host_cwd;
   std::string dos_cwd;
   if (resolve_dos_directory(state, current, host_cwd, dos_cwd) != kOk) host_cwd = "/";

@@ -47,9 +47,9 @@ bool make_host_directories(const std::string& host_dir);
 // argument (UTF-8). `exit_code` is its errorlevel (255 after a signal).
 // Errors: 2 program not found, 3 path not found, 5 not executable,
 // 8 no process could be made.
-ErrorCode dos_exec(std::string_view program, std::string_view tail, int& exit_code);
+[[nodiscard]] ErrorCode dos_exec(std::string_view program, std::string_view tail, int& exit_code);
 
 // "COMSPEC /C line": 2 when COMSPEC is empty, else as dos_exec.
-ErrorCode run_through_comspec(std::string_view line, int& exit_code);
+[[nodiscard]] ErrorCode run_through_comspec(std::string_view line, int& exit_code);
 
 }  // namespace tavo

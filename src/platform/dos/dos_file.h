@@ -37,7 +37,7 @@ enum class DosWait { kNever, kForWriter };
 
 // Open an existing file or device: 2 not found, 3 path not found, 4 no free
 // handle, 5 a directory or no permission, 12 a bad mode.
-ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle, DosWait wait = DosWait::kNever);
+[[nodiscard]] ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle, DosWait wait = DosWait::kNever);
 // Create or overwrite (read/write); a new file gets its name in upper case,
 // an existing one keeps its host name. A file is written beside its target
 // and takes its place only when closed after every write worked (with
@@ -47,48 +47,48 @@ ErrorCode dos_open(std::string_view path, DosOpenMode mode, DosHandle& handle, D
 // reader). 3 also for a name DOS refuses or a dangling link, 5 for a
 // directory, a read-only file or any other kind of target.
 enum class DosBackup { kNone, kKeep };
-ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup = DosBackup::kNone);
+[[nodiscard]] ErrorCode dos_create(std::string_view path, DosHandle& handle, DosBackup backup = DosBackup::kNone);
 // Create new file (function 5Bh): a file that did not exist, made without
 // following a symbolic link, readable and writable by its owner alone; 80
 // when the name is taken (by anything, a dangling link too). It is written
 // in place; closed after a failed write, or discarded, it is removed again.
-ErrorCode dos_create_new(std::string_view path, DosHandle& handle);
+[[nodiscard]] ErrorCode dos_create_new(std::string_view path, DosHandle& handle);
 // Closing a created file puts it in place: the first write error of the
 // file, or the error of putting it there, and then nothing has changed.
-ErrorCode dos_close(DosHandle handle);
+[[nodiscard]] ErrorCode dos_close(DosHandle handle);
 // Closes a created file without putting it in place (an incomplete output).
-ErrorCode dos_discard(DosHandle handle);
+[[nodiscard]] ErrorCode dos_discard(DosHandle handle);
 
 // Read/write at most `size` bytes. `count` says how many moved; reading at
 // the end gives count 0 and no error; a read interrupted by a termination
 // signal gives 161. A cooked (not raw) character device
 // takes bytes only up to the first character 26; in raw mode all pass.
-ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count);
-ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::size_t& count);
+[[nodiscard]] ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count);
+[[nodiscard]] ErrorCode dos_write(DosHandle handle, const void* data, std::size_t size, std::size_t& count);
 // Moves the file pointer; a position below 0 is refused with 1 (DOS says 25
 // only on devices). Devices stay at 0.
-ErrorCode dos_seek(DosHandle handle, long long offset, DosSeekOrigin origin, std::uint32_t& position);
-ErrorCode dos_file_size(DosHandle handle, std::uint32_t& size);
+[[nodiscard]] ErrorCode dos_seek(DosHandle handle, long long offset, DosSeekOrigin origin, std::uint32_t& position);
+[[nodiscard]] ErrorCode dos_file_size(DosHandle handle, std::uint32_t& size);
 
 // IOCTL 4400h / 4401h. Setting needs a character device (1 otherwise) and
 // only the low byte counts; the raw bit is kept by the device itself, so a
 // later open of the same device is raw too.
-ErrorCode dos_get_device_info(DosHandle handle, std::uint16_t& info);
-ErrorCode dos_set_device_info(DosHandle handle, std::uint16_t info);
+[[nodiscard]] ErrorCode dos_get_device_info(DosHandle handle, std::uint16_t& info);
+[[nodiscard]] ErrorCode dos_set_device_info(DosHandle handle, std::uint16_t info);
 
 // Rename (17 across drives, 5 when the new name exists or the old one is a
 // device or FIFO), erase (2 missing, 5 read-only, a directory or a device), existence of a file (not a directory), and
 // the attribute byte (as the directory search has it).
-ErrorCode dos_rename(std::string_view old_path, std::string_view new_path);
-ErrorCode dos_erase(std::string_view path);
+[[nodiscard]] ErrorCode dos_rename(std::string_view old_path, std::string_view new_path);
+[[nodiscard]] ErrorCode dos_erase(std::string_view path);
 bool dos_file_exists(std::string_view path);
 // A character device or FIFO behind the path: written as it is, with no
 // question and no backup.
 bool dos_is_stream(std::string_view path);
-ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes);
+[[nodiscard]] ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes);
 
 // The host path behind a DOS path (for the few edges that hand a path to the
 // host, such as exec); 3 when not resolvable, 2 when it does not exist.
-ErrorCode dos_host_path(std::string_view path, std::string& host_path);
+[[nodiscard]] ErrorCode dos_host_path(std::string_view path, std::string& host_path);
 
 }  // namespace tavo

@@ -122,21 +122,21 @@ ErrorCode DosTextReader::read_line(std::string& line, std::size_t max_length) {
 }
 
 void DosTextReader::close() {
-  if (handle_ >= 0) dos_close(handle_);
+  if (handle_ >= 0) (void)dos_close(handle_);  // a file only read: closing loses nothing
   handle_ = -1;
   in_memory_ = false;
   memory_ = {};
 }
 
 ErrorCode DosTextWriter::create(std::string_view path, DosBackup backup) {
-  close();
+  (void)close();  // a file still open from before is finished as it stands
   error_ = kOk;
   buffer_.clear();
   return dos_create(path, handle_, backup);
 }
 
 void DosTextWriter::create_in_memory(std::string& sink) {
-  close();
+  (void)close();  // a file still open from before is finished as it stands
   error_ = kOk;
   buffer_.clear();
   memory_ = &sink;
@@ -167,7 +167,7 @@ ErrorCode DosTextWriter::write(std::string_view text) {
   if (handle_ < 0) return error_ == kOk ? kDosFileNotOpenForOutput : error_;
   if (error_ != kOk) return error_;
   buffer_.append(text);
-  if (buffer_.size() >= kWriteBuffer) flush();
+  if (buffer_.size() >= kWriteBuffer) (void)flush();  // a failure stays in error_
   return error_;
 }
 
@@ -182,7 +182,7 @@ ErrorCode DosTextWriter::close() {
     return kOk;
   }
   if (handle_ < 0) return error_;
-  flush();
+  (void)flush();  // a failure stays in error_
   if (error_ != kOk) {
     discard();
     return error_;
@@ -194,7 +194,7 @@ ErrorCode DosTextWriter::close() {
 
 void DosTextWriter::discard() {
   memory_ = nullptr;
-  if (handle_ >= 0) dos_discard(handle_);
+  if (handle_ >= 0) (void)dos_discard(handle_);  // the old file stays either way
   handle_ = -1;
   buffer_.clear();
 }

@@ -26,7 +26,7 @@ class DosTextReader {
 
   // 0, or the DOS error of opening (2, 3, 5, ...). A FIFO waits for its
   // writer only with DosWait::kForWriter (a file the user named).
-  ErrorCode open(std::string_view path, DosWait wait = DosWait::kNever);
+  [[nodiscard]] ErrorCode open(std::string_view path, DosWait wait = DosWait::kNever);
   // The most bytes read from the file; past them reading ends with 107.
   void set_byte_limit(std::uint64_t bytes) { byte_limit_ = bytes; }
   // Reads `bytes` as if they were a file; they must outlive the reading.
@@ -36,9 +36,9 @@ class DosTextReader {
   // The next line without its end; longer than `max_length` it is cut there
   // and the rest of the line is skipped. 100 on a read error, 107 past the
   // byte limit, 104 when not open.
-  ErrorCode read_line(std::string& line, std::size_t max_length = 255);
+  [[nodiscard]] ErrorCode read_line(std::string& line, std::size_t max_length = 255);
   // The error that ended the reading (0 at a true end of the file).
-  ErrorCode error() const { return error_; }
+  [[nodiscard]] ErrorCode error() const { return error_; }
   void close();
 
  private:
@@ -69,25 +69,27 @@ class DosTextWriter {
   DosTextWriter() = default;
   DosTextWriter(const DosTextWriter&) = delete;
   DosTextWriter& operator=(const DosTextWriter&) = delete;
-  ~DosTextWriter() { close(); }
+  ~DosTextWriter() { (void)close(); }  // an owner that needs the error closes first
 
   // Creates the file (or a device), as dos_create does; 0 or the DOS error.
-  ErrorCode create(std::string_view path, DosBackup backup = DosBackup::kNone);
+  [[nodiscard]] ErrorCode create(std::string_view path, DosBackup backup = DosBackup::kNone);
   // Writes into `sink` (appended to) instead of a file, until closed.
   void create_in_memory(std::string& sink);
   // Text as it is / text and CR LF. The first failure stays and later writes
   // do nothing: 101 for a write that did not take every byte.
+  // Since close() and error() report the first failure, a writer may write
+  // on without looking at each result.
   ErrorCode write(std::string_view text);
   ErrorCode write_line(std::string_view text);
   // Writes out what is buffered and closes; the first error of the file.
   // Only a file written without an error takes the place of the old one.
-  ErrorCode close();
+  [[nodiscard]] ErrorCode close();
   // Closes without putting the file in place: the old one stays.
   void discard();
-  ErrorCode error() const { return error_; }
+  [[nodiscard]] ErrorCode error() const { return error_; }
 
  private:
-  ErrorCode flush();
+  [[nodiscard]] ErrorCode flush();
 
   DosHandle handle_ = -1;
   std::string* memory_ = nullptr;

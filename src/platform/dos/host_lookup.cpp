@@ -113,7 +113,7 @@ void remember_host_name(const std::string& host_dir, const std::string& dos_uppe
 // the whole directory's 8.3 names worth working out.
 // `dangling` gets the host name of a symbolic link the name stands for
 // whose target is missing.
-ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name, HostEntry& found,
+[[nodiscard]] ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name, HostEntry& found,
                           const HostEntry*& entry, std::string& dangling) {
   entry = nullptr;
   dangling.clear();
@@ -184,7 +184,7 @@ ErrorCode find_host_entry(const std::string& host_dir, std::string_view dos_name
 }
 
 // A name the host gives exactly: only its directory must exist.
-ErrorCode resolve_exact_host_path(std::string_view path, ResolvedPath& out) {
+[[nodiscard]] ErrorCode resolve_exact_host_path(std::string_view path, ResolvedPath& out) {
   out.dos_path = std::string(path);
   const std::string_view host = exact_host_target(path);
   out.host_path = std::string(host);

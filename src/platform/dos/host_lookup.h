@@ -22,7 +22,7 @@ struct HostEntry {
 
 // Every entry of a host directory (without "." and ".."), symbolic links
 // followed, dangling ones left out. 3 when it is missing, 5 when unreadable.
-ErrorCode list_host_directory(const std::string& host_dir, std::vector<HostEntry>& entries);
+[[nodiscard]] ErrorCode list_host_directory(const std::string& host_dir, std::vector<HostEntry>& entries);
 
 // The entry a DOS name stands for: the host name itself, then its
 // case-insensitive long form, then the 8.3 name or alias. Null when none.
@@ -43,10 +43,10 @@ struct ResolvedPath {
 // directory on the way is missing; otherwise 0, with `exists` telling whether
 // the last component is there. A missing last component gets the host name
 // that a new file of that name would have (upper case).
-ErrorCode resolve_dos_path(const DosState& state, std::string_view path, ResolvedPath& out);
+[[nodiscard]] ErrorCode resolve_dos_path(const DosState& state, std::string_view path, ResolvedPath& out);
 
 // The host directory of a DOS directory path (3 when it is not one).
-ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, std::string& host_dir,
+[[nodiscard]] ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, std::string& host_dir,
                                 std::string& dos_dir);
 
 // The DOS path of a host path (relative ones against the host's working
@@ -56,7 +56,7 @@ ErrorCode resolve_dos_directory(const DosState& state, std::string_view path, st
 // does not fit, 3. With `reserve`, the aliases are used already when the
 // full names leave fewer than that many characters (room for names below a
 // directory).
-ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path,
+[[nodiscard]] ErrorCode host_path_to_dos(const DosState& state, std::string_view host_path, std::string& dos_path,
                            std::size_t reserve = 0);
 
 // A file name from the host's command line (UTF-8) as a DOS name: its CP437

@@ -19,14 +19,14 @@ std::uint32_t ega_colour_rgb(int colour);
 // place only once complete. Returns 0 or a DOS-style error: 5 when the file
 // cannot be created (a directory or a missing one, say), 3 for a dangling
 // link, 152 for a FIFO without a reader, 29 when writing fails.
-ErrorCode write_png(const Framebuffer& fb, const std::string& path);
+[[nodiscard]] ErrorCode write_png(const Framebuffer& fb, const std::string& path);
 // The same PNG into an open stream (standard output, for one), left open.
-ErrorCode write_png(const Framebuffer& fb, std::FILE* stream);
+[[nodiscard]] ErrorCode write_png(const Framebuffer& fb, std::FILE* stream);
 
 // Reads a PNG (any colour type) whose every pixel is one of the 16 standard
 // colours into `out` (identity palette, max_colour 15) holding colour numbers.
 // Returns 0, 2 when the file is missing, 13 when it is no PNG or holds another
 // colour.
-ErrorCode read_png(const std::string& path, Framebuffer& out);
+[[nodiscard]] ErrorCode read_png(const std::string& path, Framebuffer& out);
 
 }  // namespace tavo

@@ -77,6 +77,6 @@ std::uint8_t bios_printer_write(int port, std::uint8_t byte);
 // A DOS write to a printer device: the bytes go out as they are (the byte-26
 // rule is the DOS handle's business). 0, or 152 not mapped/not selected,
 // 159 out of paper, 160 write fault; `written` counts what went out.
-ErrorCode printer_device_write(int device, const char* data, std::size_t size, std::size_t& written);
+[[nodiscard]] ErrorCode printer_device_write(int device, const char* data, std::size_t size, std::size_t& written);
 
 }  // namespace tavo

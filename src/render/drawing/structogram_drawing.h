@@ -16,17 +16,17 @@ namespace tavo {
 // screen, at (1, 1) in print output and the page preview. `aborted` tells
 // whether Escape ended the drawing. 1184 for a nil root; otherwise the first
 // error of the walk (1181, 1182, 1183).
-ErrorCode output_structogram(DrawContext& context, TreeNode* root, int view_width, int view_height, bool& aborted);
+[[nodiscard]] ErrorCode output_structogram(DrawContext& context, TreeNode* root, int view_width, int view_height, bool& aborted);
 
 // One object at (x, y) with everything below it; skipped when it lies wholly
 // outside the window (branch heads never are). 1182 for a nil node.
-ErrorCode draw_object(DrawContext& context, TreeNode* node, int x, int y, const DrawWindow& window);
+[[nodiscard]] ErrorCode draw_object(DrawContext& context, TreeNode* node, int x, int y, const DrawWindow& window);
 
 // A chain from `first` downwards, stopping before the first element below or
 // right of the window (branch heads excepted). Reads a waiting key after each
 // element: Escape sets the abort flag, other keys are swallowed. 1183 for a
 // nil chain.
-ErrorCode draw_sequence(DrawContext& context, TreeNode* first, int x, int y, const DrawWindow& window);
+[[nodiscard]] ErrorCode draw_sequence(DrawContext& context, TreeNode* first, int x, int y, const DrawWindow& window);
 
 // The four thickable sides of the box (x, y, w, h): right, top, bottom, left.
 void draw_outline(DrawContext& context, int x, int y, int w, int h);

@@ -35,12 +35,12 @@ void clear_work_area(DrawContext& context, const WorkArea& area, std::string_vie
 // offsets (limited first), drawing again from the start while Escape aborts
 // it; then the status fields, and the root's print flags and the print
 // magnification go into the output state. Returns the drawing's error.
-ErrorCode draw_work_area(DrawContext& context, TreeNode* root, const WorkArea& area, int& scroll_x, int& scroll_y,
+[[nodiscard]] ErrorCode draw_work_area(DrawContext& context, TreeNode* root, const WorkArea& area, int& scroll_x, int& scroll_y,
                          ErrorCode pending, const WorkAreaHooks& hooks = {});
 
 // The structogram named `active_name`: the window frame and the work area;
 // 1301 when there is none.
-ErrorCode show_active_structogram(DrawContext& context, const StructogramList& program, std::string_view active_name,
+[[nodiscard]] ErrorCode show_active_structogram(DrawContext& context, const StructogramList& program, std::string_view active_name,
                                   const WorkArea& area, int& scroll_x, int& scroll_y, ErrorCode pending,
                                   const WorkAreaHooks& hooks = {});
 

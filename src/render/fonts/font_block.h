@@ -10,9 +10,9 @@
 namespace tavo {
 
 // 2001 when the budget has no block of `bytes`; else holds it in font.memory.
-ErrorCode reserve_font_block(VectorFont& font, std::size_t bytes);
+[[nodiscard]] ErrorCode reserve_font_block(VectorFont& font, std::size_t bytes);
 
 // Validates font.data and takes its header values; on failure unloads.
-ErrorCode parse_font_block(VectorFont& font, const std::string& name);
+[[nodiscard]] ErrorCode parse_font_block(VectorFont& font, const std::string& name);
 
 }  // namespace tavo

@@ -12,11 +12,11 @@ namespace {
 struct OpenFile {
   DosHandle handle = -1;
   ~OpenFile() {
-    if (handle >= 0) dos_close(handle);
+    if (handle >= 0) (void)dos_close(handle);  // a file only read: closing loses nothing
   }
 };
 
-ErrorCode fail(VectorFont& font, ErrorCode code) {
+[[nodiscard]] ErrorCode fail(VectorFont& font, ErrorCode code) {
   unload_font(font);
   return code;
 }

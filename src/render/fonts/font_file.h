@@ -13,7 +13,7 @@ namespace tavo {
 // the loaded font is dropped first, so any failure leaves no font loaded:
 // 2002 the file cannot be opened or read, 2005 it is larger than 30000 bytes,
 // 2001 the budget has no block for it, 2003/2004/2006/2007 it is damaged.
-ErrorCode read_font_file(VectorFont& font, const std::string& path);
+[[nodiscard]] ErrorCode read_font_file(VectorFont& font, const std::string& path);
 
 // What load_vector_font calls around it; either may be empty.
 struct FontLoadHooks {
@@ -25,7 +25,7 @@ struct FontLoadHooks {
 // and returned, nothing else changes. On success with `keep_size`, the text
 // factor is multiplied by old height / new height so texts keep their size in
 // pixels (only when a font was loaded before); then the relayout hook runs.
-ErrorCode load_vector_font(VectorFont& font, const std::string& path, bool keep_size,
+[[nodiscard]] ErrorCode load_vector_font(VectorFont& font, const std::string& path, bool keep_size,
                            double& text_factor, const FontLoadHooks& hooks);
 
 }  // namespace tavo

@@ -21,7 +21,7 @@ bool strokes_end(const std::vector<std::uint8_t>& d, std::size_t at) {
   return false;
 }
 
-ErrorCode parse_block(VectorFont& font) {
+[[nodiscard]] ErrorCode parse_block(VectorFont& font) {
   const std::vector<std::uint8_t>& d = font.data;
   const std::size_t size = d.size();
   const std::size_t search = std::min(size, kMarkerSearchBytes);

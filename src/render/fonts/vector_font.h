@@ -55,7 +55,7 @@ void unload_font(VectorFont& font);
 // header or its tables, 2007 when a character's strokes lie outside the file
 // or never end, 2001 when the budget has no block for it. On success the font
 // is loaded under `name`; on failure no font is loaded.
-ErrorCode take_font_bytes(VectorFont& font, std::vector<std::uint8_t>&& bytes, const std::string& name);
+[[nodiscard]] ErrorCode take_font_bytes(VectorFont& font, std::vector<std::uint8_t>&& bytes, const std::string& name);
 
 // Index in the tables whose strokes draw `code`: c - F when F <= c and
 // c - F + 2 < N, else 0 (so the last two characters draw as the first).

@@ -12,11 +12,11 @@ namespace tavo {
 // every text box is measured anew first. Returns the first error of the
 // passes (the caller keeps it in its error variable); shows nothing. The
 // text size is left at factor 1.0.
-ErrorCode layout_structogram(LayoutContext& context, TreeNode* root, bool remeasure);
+[[nodiscard]] ErrorCode layout_structogram(LayoutContext& context, TreeNode* root, bool remeasure);
 
 // Every structogram of the program, from the first, each made the active one
 // in turn and laid out with remeasure; then the one active before is active
 // again. The busy cursor is shown meanwhile. Returns the first error.
-ErrorCode layout_all_structograms(LayoutContext& context, StructogramList& program);
+[[nodiscard]] ErrorCode layout_all_structograms(LayoutContext& context, StructogramList& program);
 
 }  // namespace tavo

@@ -12,20 +12,20 @@
 
 namespace tavo {
 
-ErrorCode size_pass(LayoutContext& context, TreeNode* node, bool remeasure);
+[[nodiscard]] ErrorCode size_pass(LayoutContext& context, TreeNode* node, bool remeasure);
 // Sizes every element; `size` gets the widest element and 1 + sum(H - 1).
-ErrorCode size_sequence(LayoutContext& context, TreeNode* chain, bool remeasure, BoxSize& size);
+[[nodiscard]] ErrorCode size_sequence(LayoutContext& context, TreeNode* chain, bool remeasure, BoxSize& size);
 
 // Widens below `node`, whose own outer size is already set.
-ErrorCode widen_pass(LayoutContext& context, TreeNode* node);
+[[nodiscard]] ErrorCode widen_pass(LayoutContext& context, TreeNode* node);
 // Gives every element the width of `area`, stretches the last one to its
 // height and widens each.
-ErrorCode widen_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
+[[nodiscard]] ErrorCode widen_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
 
-ErrorCode height_pass(LayoutContext& context, TreeNode* node);
-ErrorCode height_sequence(LayoutContext& context, TreeNode* chain, BoxSize& size);
+[[nodiscard]] ErrorCode height_pass(LayoutContext& context, TreeNode* node);
+[[nodiscard]] ErrorCode height_sequence(LayoutContext& context, TreeNode* chain, BoxSize& size);
 
-ErrorCode place_pass(LayoutContext& context, TreeNode* node);
-ErrorCode place_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
+[[nodiscard]] ErrorCode place_pass(LayoutContext& context, TreeNode* node);
+[[nodiscard]] ErrorCode place_sequence(LayoutContext& context, TreeNode* chain, const LayoutArea& area);
 
 }  // namespace tavo

@@ -17,7 +17,7 @@ std::size_t screen_line_length(std::string_view line, int screen_tab_width);
 // (less 2) while the print image is off, else the print metric. Rotated text
 // swaps width and height. A list without lines measures as one empty line.
 // 1649 when a size does not fit 16 bits (it is cut to 65535).
-ErrorCode measure_text_box(LayoutContext& context, bool rotated, const TextLineList& text, double size_factor,
+[[nodiscard]] ErrorCode measure_text_box(LayoutContext& context, bool rotated, const TextLineList& text, double size_factor,
                            BoxSize& box);
 
 // The vector metric at `size_factor`, whatever the print image setting

@@ -419,7 +419,8 @@ void PrinterDialog::run(bool from_main_screen) {
         if (ask_save_configuration() && c_.hooks.write_printer_settings) c_.hooks.write_printer_settings();
         break;
       case kHelpIcon:
-        show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpPrinterSettings);
+        // The viewer reports its own errors.
+        (void)show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpPrinterSettings);
         draw_all();
         break;
       case kOkButton:

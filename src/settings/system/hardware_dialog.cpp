@@ -217,7 +217,8 @@ void HardwareDialog::run() {
         if (ask_save_configuration() && c_.hooks.write_system_settings) c_.hooks.write_system_settings();
         break;
       case kHelpIcon:
-        show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpHardwareSettings);
+        // The viewer reports its own errors.
+        (void)show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpHardwareSettings);
         draw_all();
         break;
       case kBack: return;

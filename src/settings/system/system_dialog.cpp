@@ -3,6 +3,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos_path.h"
 #include "platform/graphics/graphics.h"
+#include "render/fonts/font_errors.h"
 #include "render/fonts/font_file.h"
 #include "render/primitives/primitives.h"
 #include "settings/common/dialog_screen.h"
@@ -235,7 +236,7 @@ void SystemDialog::toggle_print_image() {
   }
   const std::string font_file = c_.directories.fonts_dir + s_.font_file_name;
   if (read_font_file(c_.font, font_file) != tavo::kOk) {
-    report_error(2002, font_file);
+    report_error(kFontCannotOpen, font_file);
     return;
   }
   s_.print_image_off = false;
@@ -264,7 +265,8 @@ void SystemDialog::cancel(const SystemSnapshot& snap) {
     hooks.relayout = c_.hooks.layout_all;
     double factor = s_.text_factor;
     if (font_changed || !c_.font.loaded) {
-      load_vector_font(c_.font, c_.directories.fonts_dir + s_.font_file_name, false, factor, hooks);
+      // A failure is reported through the hook.
+      (void)load_vector_font(c_.font, c_.directories.fonts_dir + s_.font_file_name, false, factor, hooks);
     } else if (c_.hooks.layout_all) {
       c_.hooks.layout_all();
     }
@@ -315,7 +317,8 @@ void SystemDialog::run() {
         if (ask_save_configuration() && c_.hooks.write_system_settings) c_.hooks.write_system_settings();
         break;
       case kHelpIcon:
-        show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpSystemSettings);
+        // The viewer reports its own errors.
+        (void)show_help_topic(c_.ui, c_.directories.program_dir, c_.area, kHelpSystemSettings);
         draw_all();
         break;
       case kOkButton: {

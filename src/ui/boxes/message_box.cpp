@@ -198,7 +198,7 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   bool refused = false;
   ScreenSave* save = save_screen_area(ui, box.box_save_mode, box.permanent, each, box.box_x, box.box_y,
                                       box.box_x + kBoxSaveWidth - 1, box.box_y + kBoxSaveHeight - 1, refused);
-  if (refused) return 999;
+  if (refused) return kErrScreenSaveRefused;
   if (save == nullptr) box.box_not_restored = true;
 
   draw_box_face(ui, kind, text);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "platform/error_code.h"
 #include "ui/ui_context.h"
 
 // The modal message box: a picture, up to six lines and up to three buttons
@@ -8,6 +9,9 @@
 // box save mode.
 
 namespace tavo {
+
+// What a dialog answers when save mode 0 cannot have its buffer.
+inline constexpr ErrorCode kErrScreenSaveRefused = 999;
 
 // The button number chosen (1 = first label), or 999 when save mode 0 cannot
 // have its buffer (then nothing is shown). Plays the pending sound requests

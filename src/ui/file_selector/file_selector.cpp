@@ -447,7 +447,7 @@ ErrorCode run_file_selector(Ui& ui, FileSelection& sel) {
                                       s.x + kWidth - 1, s.y + kHeight - 1, refused);
   if (refused) {
     if (was_visible) mouse_show(ui);
-    return 999;
+    return kErrScreenSaveRefused;
   }
   if (save == nullptr) ui.selector.selector_not_restored = true;
 

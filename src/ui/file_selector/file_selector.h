@@ -11,7 +11,7 @@ namespace tavo {
 // Returns 0, the DOS error of reading a directory (after the DOS error box;
 // `aborted` is then false so that the caller can retry) or 999 when save
 // mode 0 cannot have its buffer.
-ErrorCode run_file_selector(Ui& ui, FileSelection& selection);
+[[nodiscard]] ErrorCode run_file_selector(Ui& ui, FileSelection& selection);
 
 // The drive test of the drive box: selects the drive (DOS function 0Eh) and
 // takes it as there when DOS reports more logical drives than its number.

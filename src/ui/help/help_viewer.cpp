@@ -130,10 +130,11 @@ bool help_index(Ui& ui, std::string_view program_dir, const WorkArea& area) {
       DosTextReader file;
       std::string title;
       if (file.open(path) == kOk && skip_to_topic_list(file)) {
-        for (int n = 0; n < number && !file.at_end(); ++n) file.read_line(title);
+        // A read error ends the file, and the title stays empty.
+        for (int n = 0; n < number && !file.at_end(); ++n) (void)file.read_line(title);
       }
       file.close();
-      show_help_topic(ui, program_dir, area, title);
+      (void)show_help_topic(ui, program_dir, area, title);  // the viewer reports its own errors
       break;
     }
     wait_all_released(ui, screen);

@@ -18,7 +18,7 @@ bool help_index(Ui& ui, std::string_view program_dir, const WorkArea& area);
 // Shows the topic `title` (compared exactly). The DOS error code when the
 // file cannot be opened (nothing is shown), else 0 (a missing topic shows its
 // error box).
-ErrorCode show_help_topic(Ui& ui, std::string_view program_dir, const WorkArea& area, std::string_view title);
+[[nodiscard]] ErrorCode show_help_topic(Ui& ui, std::string_view program_dir, const WorkArea& area, std::string_view title);
 
 // The titles the program opens by name.
 inline constexpr const char* kHelpEditors = " - Die Editoren";

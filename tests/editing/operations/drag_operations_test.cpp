@@ -312,7 +312,7 @@ TEST_F(Drag, EscapeAtTheYesBranchPromptKeepsTheConditionText) {
 
 TEST_F(Drag, DeletingTheProgramLeavesOneEmptyStructogram) {
   TreeNode* made = nullptr;
-  append_structogram(app->settings.symbol_defaults, app->program, "P", made);
+  EXPECT_EQ(append_structogram(app->settings.symbol_defaults, app->program, "P", made), kOk);
   insert(ObjectKind::Statement, body());
   boxes.answers.push_back(1);
   script(drop_at("left", 56, 459));

@@ -30,7 +30,7 @@ class Procedures : public EditingFixture {
 
 TEST_F(Procedures, ADoubleClickOnAStatementOnlyHints) {
   TreeNode* s = nullptr;
-  insert_new_after(app->settings.symbol_defaults, body(), ObjectKind::Statement, s);
+  EXPECT_EQ(insert_new_after(app->settings.symbol_defaults, body(), ObjectKind::Statement, s), kOk);
   lay_out();
   double_click_on(s);
   open_procedure(*app, state, services);
@@ -77,9 +77,9 @@ TEST_F(Procedures, ACallWithoutNameCreatesNothing) {
 
 TEST_F(Procedures, ThirtyOneOpenProceduresFillTheStack) {
   TreeNode* made = nullptr;
-  append_structogram(app->settings.symbol_defaults, app->program, "Selbst", made);
+  EXPECT_EQ(append_structogram(app->settings.symbol_defaults, app->program, "Selbst", made), kOk);
   TreeNode* call = nullptr;
-  insert_new_after(app->settings.symbol_defaults, made->first_column, ObjectKind::ProcedureCall, call);
+  EXPECT_EQ(insert_new_after(app->settings.symbol_defaults, made->first_column, ObjectKind::ProcedureCall, call), kOk);
   call->object->name()->assign("Selbst");
   app->program.active = made;
   app->editor.active_name = "Selbst";
@@ -112,7 +112,7 @@ TEST_F(Procedures, AStaleEntryShowsTheBoxAndIsDropped) {
 
 TEST_F(Procedures, ChoosingAnExistingStructogramBindsTheCallAndReturns) {
   TreeNode* other = nullptr;
-  append_structogram(app->settings.symbol_defaults, app->program, "Vorhanden", other);
+  EXPECT_EQ(append_structogram(app->settings.symbol_defaults, app->program, "Vorhanden", other), kOk);
   set_single_line("vorhanden()", other->object->text);
   set_single_line("x: REAL", *other->object->params());
   const std::string main_name = app->editor.active_name;
@@ -133,7 +133,7 @@ TEST_F(Procedures, ChoosingAnExistingStructogramBindsTheCallAndReturns) {
 
 TEST_F(Procedures, ClosingTheStackWindowWithoutAChoiceLeavesTheCallAsItWas) {
   TreeNode* other = nullptr;
-  append_structogram(app->settings.symbol_defaults, app->program, "Vorhanden", other);
+  EXPECT_EQ(append_structogram(app->settings.symbol_defaults, app->program, "Vorhanden", other), kOk);
   const std::string main_name = app->editor.active_name;
   TreeNode* call = make_call("Fehlt");
   app->program.modified = false;

@@ -23,7 +23,7 @@ class Stack : public EditingFixture {
       TreeNode* made = nullptr;
       ASSERT_EQ(append_structogram(app->settings.symbol_defaults, app->program, n, made), kOk);
       TreeNode* s = nullptr;
-      insert_new_after(app->settings.symbol_defaults, made->first_column, ObjectKind::Statement, s);
+      EXPECT_EQ(insert_new_after(app->settings.symbol_defaults, made->first_column, ObjectKind::Statement, s), kOk);
       set_single_line(std::string("in ") + n, s->object->text);
     }
   }

@@ -54,7 +54,7 @@ class QueueDialogs : public Dialogs {
     }
     return r;
   }
-  ErrorCode file_selector(FileSelection& selection) override {
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override {
     if (files.empty()) {
       selection.aborted = true;
       return kOk;

@@ -15,7 +15,7 @@ class NsdTest : public SmdTest {
  protected:
   // Puts each (name, UTF-8 XML) pair into the test directory and imports
   // them as new; the reported code.
-  ErrorCode import(const std::vector<std::pair<std::string, std::string>>& files, bool as_new = true) {
+  [[nodiscard]] ErrorCode import(const std::vector<std::pair<std::string, std::string>>& files, bool as_new = true) {
     std::vector<std::string> paths;
     for (const auto& [name, xml] : files) {
       put(name, xml);
@@ -23,7 +23,7 @@ class NsdTest : public SmdTest {
     }
     return import_nsd_files(context, paths, as_new);
   }
-  ErrorCode import(const std::string& xml) { return import({{"IN.NSD", xml}}); }
+  [[nodiscard]] ErrorCode import(const std::string& xml) { return import({{"IN.NSD", xml}}); }
 
   // The picture of the n-th structogram (from 0).
   std::string structogram(int n) const {

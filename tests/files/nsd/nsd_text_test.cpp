@@ -38,7 +38,7 @@ TEST(NsdTextLists, ControlCharactersGoIntoTheTavoFormOnly) {
   EXPECT_EQ(to_xml_text("x\x01y", exact), "x\xE2\x98\xBAy");  // the glyph of code 1
   EXPECT_FALSE(exact);
 
-  for (const std::string cp437 : {std::string("\\ und \\41"), std::string("a\x01\x1f\tb\x81\xe1"),
+  for (const std::string& cp437 : {std::string("\\ und \\41"), std::string("a\x01\x1f\tb\x81\xe1"),
                                   std::string("\0mit NUL", 8), std::string("")}) {
     const std::string tavo = to_tavo_text(cp437);
     for (char c : tavo) EXPECT_FALSE(static_cast<unsigned char>(c) < 32 && c != '\t') << tavo;

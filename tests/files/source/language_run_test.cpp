@@ -128,7 +128,7 @@ TEST_P(LanguageRunTest, TheCompiledSkeletonComputesWhatTheStructogramSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageRunTest, ::testing::ValuesIn(kDialects),
-                         [](const ::testing::TestParamInfo<Dialect>& info) { return std::string(info.param.language); });
+                         [](const ::testing::TestParamInfo<Dialect>& param) { return std::string(param.param.language); });
 
 }  // namespace
 }  // namespace tavo::source_test

@@ -30,7 +30,7 @@ class SourceCommandTest : public SourceTest {
     dialogs.selector_results = {Result{kOk, false, path("LANG.SSD"), dir()},
                                 Result{kOk, false, path(output), dir()}};
   }
-  ErrorCode run(bool from_stack_window) {
+  [[nodiscard]] ErrorCode run(bool from_stack_window) {
     SourceCommandContext command{program, directories, options, [this](bool on) { busy.push_back(on); }};
     return source_command(command, from_stack_window);
   }

@@ -96,7 +96,7 @@ class RecordingDialogs : public Dialogs {
     return default_button > 0 ? default_button : 1;
   }
   void show_error(ErrorCode code, std::string_view, std::string_view) override { errors.push_back(code); }
-  ErrorCode file_selector(FileSelection& selection) override {
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override {
     selections.push_back(selection);
     if (selector_results.empty()) {
       selection.aborted = true;

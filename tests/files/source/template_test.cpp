@@ -270,7 +270,7 @@ TEST_F(TemplateTest, OneStructogramHasNoPrologueAndSelectionsChooseStructograms)
 
 class FailingSink : public SourceLineSink {
  public:
-  ErrorCode write_line(std::string_view) override { return ++count == 2 ? ErrorCode{101} : kOk; }
+  [[nodiscard]] ErrorCode write_line(std::string_view) override { return ++count == 2 ? ErrorCode{101} : kOk; }
   int count = 0;
 };
 

@@ -23,7 +23,7 @@ namespace tavo::testing {
 class JobDialogs : public RecordingDialogs {
  public:
   void draw_box_face(int kind, std::string_view text) override { faces.push_back({kind, std::string(text), 0, ""}); }
-  ErrorCode file_selector(FileSelection& selection) override {
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override {
     selections.push_back(selection.title);
     if (output_file.empty()) {
       selection.aborted = true;

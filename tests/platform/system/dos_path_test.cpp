@@ -112,12 +112,12 @@ TEST(DosLookup, NewFilesGetUpperCaseNames) {
   tree.dir("work");
   DosHandle handle = -1;
   ASSERT_EQ(dos_create("D:\\WORK\\neu.smd", handle), kOk);
-  dos_close(handle);
+  EXPECT_EQ(dos_close(handle), kOk);
   EXPECT_TRUE(std::filesystem::exists(tree.host("work/NEU.SMD")));
   // An existing file keeps its host name when it is written again.
   tree.file("work/old.smd", "1");
   ASSERT_EQ(dos_create("D:\\WORK\\OLD.SMD", handle), kOk);
-  dos_close(handle);
+  EXPECT_EQ(dos_close(handle), kOk);
   EXPECT_TRUE(std::filesystem::exists(tree.host("work/old.smd")));
   EXPECT_FALSE(std::filesystem::exists(tree.host("work/OLD.SMD")));
 }
@@ -183,7 +183,7 @@ TEST(DosErrors, FailuresGiveDosCodes) {
   while ((error = dos_open("D:\\A.TXT", DosOpenMode::kRead, handle)) == kOk) handles.push_back(handle);
   EXPECT_EQ(error, kDosTooManyOpenFiles);
   EXPECT_EQ(handles.size(), 15u);
-  for (DosHandle h : handles) dos_close(h);
+  for (DosHandle h : handles) EXPECT_EQ(dos_close(h), kOk);
 }
 
 TEST(DosDirectory, SearchHonoursAttributes) {

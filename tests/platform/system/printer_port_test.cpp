@@ -37,7 +37,7 @@ TEST_F(PrinterPortTest, UnmappedPortIsNotSelected) {
   ASSERT_EQ(dos_open("LPT2", DosOpenMode::kWrite, handle), kOk);
   std::size_t count = 0;
   EXPECT_EQ(dos_write(handle, "x", 1, count), kDosDriveNotReady);
-  dos_close(handle);
+  EXPECT_EQ(dos_close(handle), kOk);
 }
 
 TEST_F(PrinterPortTest, SpoolerPipeGetsTheBytes) {
@@ -51,7 +51,7 @@ TEST_F(PrinterPortTest, SpoolerPipeGetsTheBytes) {
   std::size_t count = 0;
   EXPECT_EQ(dos_write(handle, "ESC\x1A" "data", 8, count), kOk);
   EXPECT_EQ(count, 8u);
-  dos_close(handle);
+  EXPECT_EQ(dos_close(handle), kOk);
   close_printer_ports();
   EXPECT_EQ(tree.read("spooled.out"), "ESC\x1A" "data");
 }
@@ -73,7 +73,7 @@ TEST_F(PrinterPortTest, CookedWriteStopsAtByte26AndRawModeStays) {
   ASSERT_EQ(dos_open("C:\\ANY\\LPT1.PRN", DosOpenMode::kWrite, lpt1), kOk);
   EXPECT_EQ(dos_write(lpt1, "D\x1A" "E", 3, count), kOk);
   EXPECT_EQ(count, 3u);
-  dos_close(lpt1);
+  EXPECT_EQ(dos_close(lpt1), kOk);
   close_printer_ports();
   EXPECT_EQ(tree.read("prn.out"), "ABD\x1A" "E");
   // A file handle has no device bit and refuses IOCTL 4401h.
@@ -83,7 +83,7 @@ TEST_F(PrinterPortTest, CookedWriteStopsAtByte26AndRawModeStays) {
   ASSERT_EQ(dos_get_device_info(file, info), kOk);
   EXPECT_EQ(info & kDeviceIsCharacter, 0);
   EXPECT_EQ(dos_set_device_info(file, kDeviceRaw), kDosInvalidFunction);
-  dos_close(file);
+  EXPECT_EQ(dos_close(file), kOk);
 }
 
 // The spooler is a command line for the shell, as the user would type it:

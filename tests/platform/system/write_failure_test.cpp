@@ -112,7 +112,7 @@ TEST_F(WriteFailureTest, DevicesAreNotFiles) {
   std::size_t count = 0;
   EXPECT_EQ(dos_write(handle, "abc", 3, count), kOk);
   EXPECT_EQ(count, 3u);
-  dos_close(handle);
+  EXPECT_EQ(dos_close(handle), kOk);
 }
 
 }  // namespace

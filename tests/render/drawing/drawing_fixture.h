@@ -61,14 +61,14 @@ struct DrawingFixture : ::testing::Test {
     attach_graphics_output(screen, graphics);
   }
 
-  ErrorCode lay_out(TreeNode* root) {
+  [[nodiscard]] ErrorCode lay_out(TreeNode* root) {
     LayoutContext layout{font, text_size, settings, printer};
     layout.print_scale = printer.print_scale_setting;
     return layout_structogram(layout, root, true);
   }
 
   // Lays out and draws `root` into a work area of the whole screen.
-  ErrorCode render(TreeNode* root, int scroll_x = 0, int scroll_y = 0) {
+  [[nodiscard]] ErrorCode render(TreeNode* root, int scroll_x = 0, int scroll_y = 0) {
     EXPECT_EQ(lay_out(root), kOk);
     const WorkArea area{0, 0, graphics.screen.width, graphics.screen.height};
     return draw_work_area(context, root, area, scroll_x, scroll_y, kOk);

@@ -55,7 +55,7 @@ struct Drawing : DrawingFixture {
     node->object->box.w_s = static_cast<std::uint16_t>(w);
     node->object->box.h_s = static_cast<std::uint16_t>(h);
   }
-  ErrorCode draw(TreeNode* node, int x, int y) {
+  [[nodiscard]] ErrorCode draw(TreeNode* node, int x, int y) {
     set_draw_colour(screen, settings.work_fg);
     return draw_object(context, node, x, y, DrawWindow{graphics.screen.width, graphics.screen.height});
   }
@@ -408,7 +408,7 @@ TEST_F(Drawing, DeepNestingDrawsWithoutTrouble) {
     TreeNode* loop = after(place, ObjectKind::PreTestLoop, {"w"});
     place = loop->first_column;
   }
-  lay_out(tree.root);  // may note a size overflow; the drawing must not mind
+  (void)lay_out(tree.root);  // may note a size overflow; the drawing must not mind
   RecordingLineOutput rec;
   DrawContext c{screen, font, text_size, settings, printer, output, rec};
   bool aborted = false;

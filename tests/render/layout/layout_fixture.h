@@ -51,11 +51,11 @@ class LayoutTest : public ::testing::Test {
   }
 
   LayoutContext context() { return LayoutContext{font, size, settings, printer, page, printer.print_scale_setting, hooks}; }
-  ErrorCode layout(TreeNode* root, bool remeasure = true) {
+  [[nodiscard]] ErrorCode layout(TreeNode* root, bool remeasure = true) {
     LayoutContext c = context();
     return layout_structogram(c, root, remeasure);
   }
-  ErrorCode size_only(TreeNode* node) {
+  [[nodiscard]] ErrorCode size_only(TreeNode* node) {
     LayoutContext c = context();
     return size_pass(c, node, true);
   }
