@@ -78,7 +78,7 @@ class DiagramWriter {
     plain(r, kColor, kNoColour);
     // Only the main structogram without parameters is the other editor's
     // program; every other one is a subroutine.
-    plain(r, kType, is_main && !params ? "program" : "sub");
+    plain(r, kType, is_main && !takes_parameters(params) ? "program" : "sub");
     plain(r, kStyle, "nice");
     keyword_attributes(r);
     const HeaderText derived = split_header(header);

@@ -8,8 +8,9 @@
 
 namespace tavo {
 
-// The XML of one structogram of the program. The main structogram is a
-// "program" and carries the program name and the settings; every other one
+// The XML of one structogram of the program. The main structogram (the one
+// named like the program, else the first) carries the program name and the
+// settings, and is a "program" unless it takes parameters; every other one
 // is a "sub". Tabs are written as "&#9;".
 std::string nsd_document(const SmdContext& context, const TreeNode* root);
 

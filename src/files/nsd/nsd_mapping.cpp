@@ -88,6 +88,15 @@ HeaderText split_header(const Lines& text) {
   return {std::move(parts.name), std::move(parts.params), typed};
 }
 
+bool takes_parameters(const std::optional<Lines>& params) {
+  if (!params) return false;
+  for (const std::string& line : *params) {
+    const std::string_view text = trim(line);
+    if (!text.empty() && upper_case(text) != "VOID") return true;
+  }
+  return false;
+}
+
 std::string header_text(const std::string& name, const std::optional<Lines>& params) {
   if (!params) return name;
   std::string text = name + "(";

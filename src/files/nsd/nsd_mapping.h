@@ -41,6 +41,10 @@ struct HeaderText {
 };
 HeaderText split_header(const Lines& text);
 
+// Whether a parameter list names any parameter: blank lines and C's "void"
+// name none.
+bool takes_parameters(const std::optional<Lines>& params);
+
 // The header of a structogram: "name" or "name(params)", the parameter
 // lines joined by blanks.
 std::string header_text(const std::string& name, const std::optional<Lines>& params);

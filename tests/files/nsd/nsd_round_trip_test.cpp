@@ -45,6 +45,17 @@ TEST_F(NsdRoundTrip, TheShippedExamplesComeBackByteForByte) {
     std::stringstream s;
     s << in.rdbuf();
     ASSERT_EQ(load(dos_text(s.str())), kOk) << entry.path();
+    // The program is the structogram named like it, wherever it stands;
+    // the example whose main structogram takes a class list has none.
+    std::vector<std::string> programs;
+    for (const TreeNode* root = program.first; root != nullptr; root = root->next) {
+      if (nsd_document(context, root).find("type=\"program\"") != std::string::npos) {
+        programs.push_back(root->object->root()->name.str());
+      }
+    }
+    const bool takes_list = entry.path().filename() == "BEISPIEL.SMD";
+    EXPECT_EQ(programs, takes_list ? std::vector<std::string>{} : std::vector<std::string>{program.program_name.str()})
+        << entry.path();
     const std::string smd = save();
     EXPECT_EQ(through_nsd(), smd) << entry.path();
     EXPECT_EQ(told(), "");
@@ -162,6 +173,11 @@ TEST_F(NsdRoundTrip, TheStandardAttributesSayWhatTheOtherEditorReads) {
 
   // Without a structogram of the program's name the first is the main one;
   // the main one with parameters is a subroutine all the same.
+  // An empty parameter list or C's "void" names no parameter.
+  for (const char* none : {"", "void"}) {
+    ASSERT_TRUE(set_single_line(none, program.first->next->next->object->root()->params));
+    EXPECT_NE(nsd_document(context, program.first->next->next).find("type=\"program\""), std::string::npos);
+  }
   program.program_name.assign("Anders");
   EXPECT_NE(nsd_document(context, program.first).find("tavo:program=\"Anders\""), std::string::npos);
   EXPECT_NE(nsd_document(context, program.first).find("type=\"sub\""), std::string::npos);
