@@ -65,7 +65,26 @@ void show_damaged(const Diagram& d, long line, const std::string& what) {
 
 // The file once, as the user named it: a FIFO is waited for and read to its
 // end, and an input beyond the heap budget's size is refused (107).
-[[nodiscard]] ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
+[[nodiscard]] // What the parser found wrong, in the program's words.
+std::string parse_error_text(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_unrecognized_tag: return "ein Tag ohne erkennbare Art"_cp437;
+    case pugi::status_bad_pi: return "fehlerhafte Verarbeitungs-|anweisung <?...?>"_cp437;
+    case pugi::status_bad_comment: return "fehlerhafter Kommentar"_cp437;
+    case pugi::status_bad_cdata: return "fehlerhafter CDATA-Abschnitt"_cp437;
+    case pugi::status_bad_doctype: return "fehlerhafte Dokumenttyp-|Angabe <!DOCTYPE>"_cp437;
+    case pugi::status_bad_pcdata: return "fehlerhafter Text"_cp437;
+    case pugi::status_bad_start_element: return "fehlerhaftes Start-Tag"_cp437;
+    case pugi::status_bad_attribute: return "fehlerhaftes Attribut"_cp437;
+    case pugi::status_bad_end_element: return "fehlerhaftes End-Tag"_cp437;
+    case pugi::status_end_element_mismatch: return "End-Tag passt nicht zum|Start-Tag oder fehlt"_cp437;
+    case pugi::status_no_document_element: return "kein Element im Dokument"_cp437;
+    case pugi::status_out_of_memory: return "zu wenig Speicher"_cp437;
+    default: return "fehlerhaftes XML"_cp437;
+  }
+}
+
+ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
   DosHandle handle = -1;
   if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
     tell_missing_file(file_name);
@@ -113,7 +132,7 @@ void show_damaged(const Diagram& d, long line, const std::string& what) {
                                                           pugi::parse_default | pugi::parse_fragment,
                                                           pugi::encoding_utf8);
   if (!parsed) {
-    show_damaged(d, d.line_of(parsed.offset), utf8_to_cp437(parsed.description()));
+    show_damaged(d, d.line_of(parsed.offset), parse_error_text(parsed.status));
     return kErrNsdDamaged;
   }
   // What XML forbids and the parser takes as it stands.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "ui/boxes/box_layout.h"
 #include "ui/dialogs.h"
 
 namespace tavo::nsd {
@@ -13,8 +14,8 @@ using namespace tavo::literals;
 
 // Lines named in one message; the rest are counted.
 constexpr std::size_t kLinesNamed = 3;
-// Characters of a detail a box shows.
-constexpr std::size_t kDetailWidth = 40;
+constexpr auto kBoxLines = static_cast<std::size_t>(kBoxMaxLines);
+constexpr auto kBoxChars = static_cast<std::size_t>(kBoxLineChars);
 
 const char* loss_text(Loss loss) {
   switch (loss) {
@@ -31,7 +32,7 @@ const char* loss_text(Loss loss) {
     case Loss::kTooManyColumns: return "mehr als 64 Spalten:|die weiteren fehlen"_cp437;
     case Loss::kResultTypes: return "der Ergebnistyp der Kopfzeile|fehlt in TAVO:"_cp437;
     case Loss::kKeywords: return "eigene Schlüsselwörter kennt|TAVO nicht, sie fehlen:"_cp437;
-    case Loss::kCaseDefault: return "Sonst-Zweige, die TAVO nicht|als solche erkennt (Fall im|NSD-Export):"_cp437;
+    case Loss::kCaseDefault: return "Sonst-Zweig nicht erkannt,|im NSD-Export ein Fall:"_cp437;
     case Loss::kInvalidUtf8: return "ungültige UTF-8- oder UTF-16-|Bytes wurden zu ?"_cp437;
     case Loss::kCount: break;
   }
@@ -71,11 +72,14 @@ std::vector<std::string> ImportNotes::texts(const std::string& file_name) const 
     if (lines.size() > kLinesNamed) text += " +" + std::to_string(lines.size() - kLinesNamed);
     text += ":|";
     text += loss_text(static_cast<Loss>(i));
+    // The details take the box's remaining lines, the last of them
+    // counting the rest when they do not all fit.
     const std::vector<std::string>& details = details_[i];
-    for (std::size_t n = 0; n < details.size() && n < kLinesNamed; ++n) {
-      text += "|" + std::string(details[n].substr(0, kDetailWidth));
-    }
-    if (details.size() > kLinesNamed) text += "|+" + std::to_string(details.size() - kLinesNamed);
+    const auto used = static_cast<std::size_t>(std::count(text.begin(), text.end(), '|') + 1);
+    const std::size_t room = used < kBoxLines ? kBoxLines - used : 0;
+    const std::size_t shown = details.size() <= room ? details.size() : (room > 0 ? room - 1 : 0);
+    for (std::size_t n = 0; n < shown; ++n) text += "|" + details[n].substr(0, kBoxChars);
+    if (shown < details.size() && room > 0) text += "|+" + std::to_string(details.size() - shown);
     out.push_back(std::move(text));
   }
   return out;

@@ -9,7 +9,7 @@ namespace {
 using namespace tavo::literals;
 
 // References longer than this are told cut.
-constexpr std::size_t kShownLength = 24;
+constexpr std::size_t kShownLength = 16;
 
 bool is_digit(char c, bool hex) {
   return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));

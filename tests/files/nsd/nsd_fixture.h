@@ -32,6 +32,23 @@ class NsdTest : public SmdTest {
     return root == nullptr ? "" : picture(root);
   }
 
+  // Every box shown so far keeps to the box's six lines of 32 characters.
+  void expect_boxes_fit() const {
+    for (const std::string& b : dialogs.boxes) {
+      const std::string text = b.substr(b.find(':') + 1);
+      int lines = 1;
+      std::size_t start = 0;
+      for (std::size_t bar = text.find('|'); ; bar = text.find('|', start)) {
+        const std::size_t end = bar == std::string::npos ? text.size() : bar;
+        EXPECT_LE(end - start, 32u) << cp437_to_utf8(text);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+        ++lines;
+      }
+      EXPECT_LE(lines, 6) << cp437_to_utf8(text);
+    }
+  }
+
   // The message boxes shown so far, joined by newlines.
   std::string boxes() const {
     std::string all;

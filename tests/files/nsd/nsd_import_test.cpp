@@ -160,6 +160,7 @@ TEST_F(NsdTest, LossesAreToldOncePerFileWithTheirLines) {
   EXPECT_NE(told.find("IN.NSD|Zeile 8:|unbekannte"), std::string::npos) << told;
   EXPECT_NE(told.find("IN.NSD|Zeile 9:|fehlende Folgen"), std::string::npos) << told;
   EXPECT_EQ(dialogs.boxes.size(), 9u) << told;
+  expect_boxes_fit();
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -172,8 +173,8 @@ TEST_F(NsdTest, BadFilesChangeNothingAndTellTheLine) {
   };
   const Case cases[] = {
       {{{"A.NSD", "<?xml version=\"1.0\"?>\n<root text=\"a\">\n<children>\n<instruction>\n</children>\n</root>\n"}},
-       "A.NSD«, Zeile 5"},
-      {{{"A.NSD", "<?xml version=\"1.0\"?>\n<root text=\"&#34;a\n"}}, "A.NSD«, Zeile 2"},
+       "A.NSD«, Zeile 5:|End-Tag passt nicht"},
+      {{{"A.NSD", "<?xml version=\"1.0\"?>\n<root text=\"&#34;a\n"}}, "A.NSD«, Zeile 2:|fehlerhaftes Attribut"},
       {{{"A.NSD", "<diagram/>\n"}}, "kein NSD-Diagramm"},
       {{{"A.NSD", diagram("A", "")}, {"B.NSD", diagram("B", "")}}, "zweites Hauptprogramm"},
       {{{"A.NSD", diagram("A", "", "includable")}}, "Kein Diagramm"},
@@ -196,6 +197,7 @@ TEST_F(NsdTest, BadFilesChangeNothingAndTellTheLine) {
     }
     EXPECT_NE(import_nsd_files(context, paths, true), kOk) << c.told;
     EXPECT_NE(boxes().find(c.told), std::string::npos) << boxes();
+    expect_boxes_fit();
     EXPECT_EQ(structogram_count(program), 1);
     EXPECT_EQ(structogram(0), before);
   }
@@ -253,6 +255,7 @@ TEST_F(NsdTest, TextsAreReadInTheEncodingTheFileDeclares) {
     } else {
       ASSERT_EQ(dialogs.boxes.size(), 1u) << c.what << "\n" << boxes();
       EXPECT_NE(boxes().find(c.told), std::string::npos) << c.what << "\n" << boxes();
+      expect_boxes_fit();
     }
   }
 }
@@ -326,13 +329,16 @@ TEST_F(NsdTest, HeadersLoopsAndBranchesMeanWhatTheDiagramSays) {
        " preLeave='verlasse' input='lies' output='OUTPUT' preFor='for' preWhile='' preReturn='RETURN'",
        "<jump text='\"verlasse\"'/>", "1:*[4:verlasse]", "Haupt", "-", "*",
        {"IN.NSD|Zeile 2:|eigene Schl\xC3\xBCsselw\xC3\xB6rter", "|preLeave=\"verlasse\"|input=\"lies\"\n"}},
+      {"more own words than the box has lines", "Haupt",
+       " preLeave='verlasse' input='lies' output='schreibe' preWhile='solange'", "", "1:*[0:*]", "Haupt", "-", "*",
+       {"|preWhile=\"solange\"|+3\n"}},
       {"a default branch TAVO knows", "Haupt", "",
        "<case text='\"k\",\"1\",\"default\"'><qCase/><qCase><instruction text='\"d\"'/></qCase></case>"
        "<case text='\"k\",\"1\",\"Sonst:\"'><qCase/><qCase/></case>",
        "1:*[9:k[12:1,0:*|12:default,2:d],9:k[12:1,0:*|12:Sonst:,0:*]]", "Haupt", "-", "*", {}},
       {"a default branch TAVO does not know", "Haupt", "",
        "<case text='\"k\",\"1\",\"Fehler\"'><qCase/><qCase/></case>", "1:*[9:k[12:1,0:*|12:Fehler,0:*]]", "Haupt",
-       "-", "*", {"IN.NSD|Zeile 4:|Sonst-Zweige", "|Fehler\n"}},
+       "-", "*", {"IN.NSD|Zeile 4:|Sonst-Zweig nicht erkannt", "|Fehler\n"}},
   };
   for (const Case& c : cases) {
     dialogs.boxes.clear();
@@ -346,6 +352,7 @@ TEST_F(NsdTest, HeadersLoopsAndBranchesMeanWhatTheDiagramSays) {
     const std::string told = boxes();
     for (const char* expected : c.told) EXPECT_NE(told.find(expected), std::string::npos) << c.what << "\n" << told;
     EXPECT_EQ(dialogs.boxes.size(), c.told.empty() ? 0u : 1u) << c.what << "\n" << told;
+    expect_boxes_fit();
   }
   // The counter's second text says the step with the other editor's word.
   ASSERT_EQ(import(diagram("Haupt", std::string(cases[5].body) + "\n")), kOk);
