@@ -63,9 +63,7 @@ void show_damaged(const Diagram& d, long line, const std::string& what) {
   message_box(5, text, 1, "    OK");
 }
 
-// The file once, as the user named it: a FIFO is waited for and read to its
-// end, and an input beyond the heap budget's size is refused (107).
-[[nodiscard]] // What the parser found wrong, in the program's words.
+// What the parser found wrong, in the program's words.
 std::string parse_error_text(pugi::xml_parse_status status) {
   switch (status) {
     case pugi::status_unrecognized_tag: return "ein Tag ohne erkennbare Art"_cp437;
@@ -84,7 +82,9 @@ std::string parse_error_text(pugi::xml_parse_status status) {
   }
 }
 
-ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
+// The file once, as the user named it: a FIFO is waited for and read to its
+// end, and an input beyond the heap budget's size is refused (107).
+[[nodiscard]] ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
   DosHandle handle = -1;
   if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
     tell_missing_file(file_name);
