@@ -20,18 +20,20 @@ struct Invocation {
 
 using CommandFunction = int (*)(const Invocation&);
 
-// A command registers itself from its own file, with its arguments and a
-// line of what it does for the help:
-//   static const Registration reg{"dump", "FILE.SMD [--layout] ...", run_dump, "the program as JSON"};
-struct Registration {
-  Registration(const char* name, const char* usage, CommandFunction run, const char* summary = "");
+// A command as the list of commands and the help know it; made from the
+// command's option table (option_table.h).
+struct Command {
+  std::string name;
+  std::string usage;    // "usage: tavo-cli NAME ..."
+  std::string summary;  // a line of what it does
+  std::string help;     // the usage, the summary and the options, for `help NAME`
+  CommandFunction run;
 };
 
-struct Command {
-  const char* name;
-  const char* usage;
-  CommandFunction run;
-  const char* summary;
+// A command registers itself from its own file:
+//   const Registration registration{command_of(kLine, run_dump)};
+struct Registration {
+  explicit Registration(Command command);
 };
 
 const std::vector<Command>& registered_commands();

@@ -1,5 +1,4 @@
 // tavo-cli convert IN.SMD OUT.SMD [--active NAME]; to and from NSD in nsd_convert.cpp
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/file_names.h"
 #include "cli/nsd_convert.h"
+#include "cli/option_table.h"
 #include "cli/program_input.h"
 #include "files/smd_writer.h"
 #include "platform/cp437.h"
@@ -15,29 +15,48 @@ namespace tavo::cli {
 
 namespace {
 
-int run_convert(const Invocation& invocation) {
-  std::vector<std::string> files;
-  std::optional<std::string> active;
+struct ConvertOptions {
+  std::optional<std::string> active;  // UTF-8
   NsdOptions nsd;
-  const auto& args = invocation.args;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--active" && i + 1 < args.size()) {
-      active = args[++i];
-    } else if (args[i] == "--structogram" && i + 1 < args.size()) {
-      nsd.structogram = args[++i];
-    } else if (args[i] == "--all") {
-      nsd.all = true;
-    } else if (args[i].starts_with("--")) {
-      std::fprintf(stderr, "tavo-cli convert: unknown option %s\n", args[i].c_str());
-      return kExitUsage;
-    } else {
-      files.push_back(args[i]);
-    }
+};
+
+const CommandLine<ConvertOptions> kLine{
+    "convert",
+    {"IN...", "OUT"},
+    "read as new, write all (or only NAME); NSD diagrams in and out",
+    {
+        {"--active", "NAME", "writes only this structogram, as the editor's save of the active one",
+         [](ConvertOptions& o, const std::string& v) {
+           o.active = v;
+           return std::string();
+         }},
+        {"--structogram", "NAME", "the structogram written as NSD (else the active one)",
+         [](ConvertOptions& o, const std::string& v) {
+           o.nsd.structogram = v;
+           return std::string();
+         }},
+        {"--all", nullptr, "every structogram as NAME.nsd into the directory DIR",
+         [](ConvertOptions& o, const std::string&) {
+           o.nsd.all = true;
+           return std::string();
+         }},
+    },
+    "",
+    "IN.SMD OUT.SMD [--active NAME] | IN.nsd... OUT.SMD | IN.SMD OUT.nsd [--structogram NAME] | IN.SMD DIR --all"};
+
+int convert_usage_error(const std::string& what) { return usage_error(kLine, what); }
+
+int run_convert(const Invocation& invocation) {
+  ConvertOptions options;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, invocation.args, options, files); status >= 0) return status;
+  if (!options.active && is_nsd_conversion(files, options.nsd)) {
+    return run_nsd_convert(invocation, files, options.nsd, convert_usage_error);
   }
-  if (!active && is_nsd_conversion(files, nsd)) return run_nsd_convert(invocation, files, nsd);
-  if (files.size() != 2 || nsd.all || nsd.structogram) {
-    std::fputs("usage: tavo-cli convert IN.SMD OUT.SMD [--active NAME]\n", stderr);
-    return kExitUsage;
+  if (files.size() > 2) return usage_error(kLine, "one file too many: " + files[2]);
+  if (files.size() < 2) return usage_error(kLine, "IN.SMD and OUT.SMD expected");
+  if (options.nsd.all || options.nsd.structogram) {
+    return usage_error(kLine, "--all and --structogram belong to writing NSD files");
   }
 
   CliState state;
@@ -46,16 +65,14 @@ int run_convert(const Invocation& invocation) {
     return kExitError;
   }
   if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
-  if (active) {
-    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
-    if (root == nullptr) {
-      std::fprintf(stderr, "tavo-cli convert: no structogram named %s\n", active->c_str());
-      return kExitUsage;
-    }
+  if (options.active) {
+    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
+    if (root == nullptr) return usage_error(kLine, "no structogram named " + *options.active);
     state.program.active = root;
   }
   if (!may_write_over(state, files[1], "SMD")) return kExitError;
-  if (active) {
+  AboutFile about(state.dialogs, output_name(files[1]));
+  if (options.active) {
     (void)write_active(state.context, cli_file_name(files[1]));  // reported; the exit status says so
   } else {
     (void)write_all(state.context, cli_file_name(files[1]));  // reported; the exit status says so
@@ -63,9 +80,7 @@ int run_convert(const Invocation& invocation) {
   return state.exit_status();
 }
 
-const Registration registration{
-    "convert", "IN.SMD OUT.SMD [--active NAME] | IN.nsd... OUT.SMD | IN.SMD OUT.nsd [--structogram NAME] | IN.SMD DIR --all",
-    run_convert, "read as new, write all (or only NAME); NSD diagrams in and out"};
+const Registration registration{command_of(kLine, run_convert)};
 
 }  // namespace
 

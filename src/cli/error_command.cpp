@@ -1,13 +1,12 @@
 // tavo-cli error CODE
 // Prints the lines of the error box that report_error shows for CODE, with
 // the texts of ERROR.MSG beside the program, one line each (UTF-8).
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/option_table.h"
+#include "cli/standard_output.h"
 #include "model/strings.h"
 #include "platform/cp437.h"
 #include "ui/dialogs.h"
@@ -16,31 +15,27 @@ namespace tavo::cli {
 
 namespace {
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "tavo-cli error: %s\n", what.c_str());
-  std::fputs("usage: tavo-cli error CODE   (CODE from -32768 to 32767)\n", stderr);
-  return kExitUsage;
-}
+struct NoOptions {};
+
+const CommandLine<NoOptions> kLine{"error", {"CODE"}, "the lines of the error box for CODE, with ERROR.MSG", {}};
 
 int run_error(const Invocation& inv) {
-  if (inv.args.size() != 1) return usage_error("one error code expected");
-  const std::string& text = inv.args[0];
-  char* end = nullptr;
-  errno = 0;
-  const long code = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || code < -32768 || code > 32767) {
-    return usage_error("bad error code " + text);
+  NoOptions none;
+  std::vector<std::string> args;
+  if (const int status = parse_command_line(kLine, inv.args, none, args); status >= 0) return status;
+  long code = 0;
+  if (!parse_whole(args[0], -32768, 32767, code)) {
+    return usage_error(kLine, "bad error code " + args[0] + " (CODE from -32768 to 32767)");
   }
   CliState state;
   (void)start_cli_state(state, inv);  // only the message texts are needed, which come without it
   const std::string box = error_box_text(static_cast<ErrorCode>(code));
-  for (std::string_view line : split(box, "|")) {
-    std::printf("%s\n", cp437_to_utf8(line).c_str());
-  }
-  return kExitOk;
+  std::string lines;
+  for (std::string_view line : split(box, "|")) lines += cp437_to_utf8(line) + "\n";
+  return write_standard_output(lines) ? kExitOk : kExitError;
 }
 
-const Registration registration{"error", "CODE", run_error, "the lines of the error box for CODE, with ERROR.MSG"};
+const Registration registration{command_of(kLine, run_error)};
 
 }  // namespace
 

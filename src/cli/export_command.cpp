@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "cli/option_table.h"
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
@@ -31,15 +31,7 @@ namespace tavo::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tavo-cli export IN.SMD OUT.pdf|OUT.svg|OUT.png [--structogram NAME | --all] [--scale S] [--dpi N]\n"
-    "       [--line-width F]\n";
-
-int usage_error(const std::string& what) { return cli::usage_error("export", kUsage, what); }
-
 struct ExportOptions {
-  std::string in;
-  std::string out;
   VectorFormat format = VectorFormat::kPdf;
   std::optional<std::string> structogram;  // UTF-8
   bool all = false;
@@ -48,46 +40,46 @@ struct ExportOptions {
   std::optional<double> line_width;
 };
 
-int parse(const std::vector<std::string>& args, ExportOptions& o) {
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--all") {
-      o.all = true;
-    } else if (a == "--structogram" || a == "--scale" || a == "--dpi" || a == "--line-width") {
-      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
-      const std::string& v = args[++i];
-      double number = 0;
-      if (a == "--structogram") {
-        o.structogram = v;
-      } else if (a == "--scale") {
-        // The print magnification as the settings file can hold it.
-        if (!parse_real(v, 0.01, 255.99, number)) return usage_error("bad scale " + v);
-        o.scale = number;
-      } else if (a == "--dpi") {
-        char* end = nullptr;
-        const long dpi = std::strtol(v.c_str(), &end, 10);
-        if (v.empty() || *end != '\0' || dpi < 1 || dpi > 2400) return usage_error("bad dpi " + v);
-        o.dpi = static_cast<double>(dpi);
-      } else {
-        if (!parse_real(v, 0.01, 255.99, number)) return usage_error("bad line width " + v);
-        o.line_width = number;
-      }
-    } else if (a.starts_with("--")) {
-      return usage_error("unknown option " + a);
-    } else if (files.size() < 2) {
-      files.push_back(a);
-    } else {
-      return usage_error("unexpected argument " + a);
-    }
-  }
-  if (files.size() != 2) return usage_error("IN.SMD and OUT are needed");
-  if (o.all && o.structogram) return usage_error("--structogram and --all exclude each other");
-  o.in = files[0];
-  o.out = files[1];
-  if (!vector_format_of(o.out, o.format)) return usage_error("OUT must end in .pdf, .svg or .png: " + o.out);
-  return kExitOk;
-}
+const CommandLine<ExportOptions> kLine{
+    "export",
+    {"IN.SMD", "OUT.pdf|OUT.svg|OUT.png"},
+    "the print image as PDF, SVG or PNG",
+    {
+        {"--structogram", "NAME", "this structogram (else the active one)",
+         [](ExportOptions& o, const std::string& v) {
+           o.structogram = v;
+           return std::string();
+         },
+         "[--structogram NAME | --all]"},
+        {"--all", nullptr, "every structogram: a PDF page each, or an SVG or PNG each into the directory OUT",
+         [](ExportOptions& o, const std::string&) {
+           o.all = true;
+           return std::string();
+         },
+         ""},
+        {"--scale", "S", "the print magnification, 0.01 to 255.99",
+         [](ExportOptions& o, const std::string& v) {
+           // The print magnification as the settings file can hold it.
+           double number = 0;
+           if (!parse_real(v, 0.01, 255.99, number)) return "bad scale " + v;
+           o.scale = number;
+           return std::string();
+         }},
+        {"--dpi", "N", "the resolution of a PNG, 1 to 2400 (300)",
+         [](ExportOptions& o, const std::string& v) {
+           long dpi = 0;
+           if (!parse_whole(v, 1, 2400, dpi)) return "bad dpi " + v;
+           o.dpi = static_cast<double>(dpi);
+           return std::string();
+         }},
+        {"--line-width", "F", "the line thickness factor, 0.01 to 255.99",
+         [](ExportOptions& o, const std::string& v) {
+           double number = 0;
+           if (!parse_real(v, 0.01, 255.99, number)) return "bad line width " + v;
+           o.line_width = number;
+           return std::string();
+         }},
+    }};
 
 // OUT.svg and OUT.png with --all name the directory OUT.
 std::string directory_of(const std::string& out) {
@@ -131,10 +123,15 @@ const char* extension_of(VectorFormat format) {
 
 int run_export(const Invocation& invocation) {
   ExportOptions options;
-  if (const int status = parse(invocation.args, options); status != kExitOk) return status;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, invocation.args, options, files); status >= 0) return status;
+  const std::string& in = files[0];
+  const std::string& out = files[1];
+  if (options.all && options.structogram) return usage_error(kLine, "--structogram and --all exclude each other");
+  if (!vector_format_of(out, options.format)) return usage_error(kLine, "OUT must end in .pdf, .svg or .png: " + out);
 
   CliState state;
-  if (!open_program_to_draw(state, invocation, options.in)) return kExitError;
+  if (!open_program_to_draw(state, invocation, in)) return kExitError;
   // The print draws with the vector font; without one it takes SANS.CHR.
   if (!state.font.loaded && read_font_file(state.font, state.directories.fonts_dir + "SANS.CHR") != kOk) {
     report_error(kFontCannotOpen);
@@ -146,7 +143,7 @@ int run_export(const Invocation& invocation) {
     for (TreeNode* root = state.program.first; root != nullptr; root = root->next) roots.push_back(root);
   } else if (options.structogram) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.structogram));
-    if (root == nullptr) return usage_error("no structogram named " + *options.structogram);
+    if (root == nullptr) return usage_error(kLine, "no structogram named " + *options.structogram);
     roots.push_back(root);
   } else if (state.program.active != nullptr) {
     roots.push_back(state.program.active);
@@ -167,16 +164,18 @@ int run_export(const Invocation& invocation) {
   const std::string kind = upper_case(std::string(extension_of(options.format)).substr(1));
   ErrorCode error = kOk;
   if (!options.all || options.format == VectorFormat::kPdf) {
-    if (!may_write_over(state, options.out, kind)) return kExitError;
-    error = export_file(job, roots, options, options.out);
+    if (!may_write_over(state, out, kind)) return kExitError;
+    AboutFile about(state.dialogs, output_name(out));
+    error = export_file(job, roots, options, out);
   } else {
-    const std::string directory = directory_of(options.out);
+    const std::string directory = directory_of(out);
     (void)make_dir(cli_file_name(directory.substr(0, directory.size() - 1)));  // an existing one is used as it is
     StructogramFileNames names;
     for (TreeNode* root : roots) {
       const SymbolName* name = root->object ? root->object->name() : nullptr;
       const std::string file = directory + names.next(name != nullptr ? name->view() : "", extension_of(options.format));
       if (!may_write_over(state, file, kind)) return kExitError;
+      AboutFile about(state.dialogs, file);
       error = export_file(job, {root}, options, file);
       if (error != kOk) break;
     }
@@ -188,10 +187,7 @@ int run_export(const Invocation& invocation) {
   return state.exit_status();
 }
 
-const Registration registration{"export",
-                                "IN.SMD OUT.pdf|OUT.svg|OUT.png [--structogram NAME | --all] [--scale S] [--dpi N] "
-                                "[--line-width F]",
-                                run_export, "the print image as PDF, SVG or PNG"};
+const Registration registration{command_of(kLine, run_export)};
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 // tavo-cli hierarchy IN.SMD
 // The call hierarchy report of the program, as the editor shows it in its
 // text editor: one line a report line, tabs kept.
-#include <cstdio>
 #include <string>
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
+#include "cli/option_table.h"
 #include "cli/program_input.h"
+#include "cli/standard_output.h"
 #include "editing/hierarchy/call_hierarchy.h"
 #include "platform/cp437.h"
 
@@ -14,19 +15,21 @@ namespace tavo::cli {
 
 namespace {
 
-constexpr const char* kUsage = "IN.SMD";
+struct NoOptions {};
+
+const CommandLine<NoOptions> kLine{"hierarchy", {"IN.SMD"}, "the call hierarchy report, as the editor shows it", {}};
 
 int run_hierarchy(const Invocation& invocation) {
-  if (invocation.args.size() != 1 || invocation.args[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "tavo-cli hierarchy: one structogram file expected\nusage: tavo-cli hierarchy %s\n", kUsage);
-    return kExitUsage;
-  }
+  NoOptions none;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, invocation.args, none, files); status >= 0) return status;
   CliState state;
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);
     return kExitError;
   }
-  if (load_program_input(state, invocation.args[0]) == InputRead::kFailed) return kExitError;
+  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
+  AboutFile about(state.dialogs, input_name(files[0]));
   TextLineList report;
   const HierarchyResult result = build_call_hierarchy(state.program, report);
   if (result == HierarchyResult::kNoMemory) {
@@ -39,11 +42,11 @@ int run_hierarchy(const Invocation& invocation) {
     out += cp437_to_utf8(l->text());
     out += '\n';
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (!write_standard_output(out)) return kExitError;
   return result == HierarchyResult::kComplete ? state.exit_status() : kExitError;
 }
 
-const Registration kRegistration{"hierarchy", kUsage, run_hierarchy, "the call hierarchy report, as the editor shows it"};
+const Registration registration{command_of(kLine, run_hierarchy)};
 
 }  // namespace
 

@@ -15,17 +15,15 @@
 
 namespace tavo::cli {
 
-namespace {
+using namespace tavo::literals;
 
-int usage(const char* text) {
-  std::fprintf(stderr, "tavo-cli convert: %s\n", text);
-  return kExitUsage;
-}
+namespace {
 
 int import_diagrams(CliState& state, const std::vector<std::string>& files) {
   const std::vector<std::string> inputs(files.begin(), files.end() - 1);
   if (load_program_input(state, inputs) == InputRead::kFailed) return kExitError;
   if (!may_write_over(state, files.back(), "SMD")) return kExitError;
+  AboutFile about(state.dialogs, output_name(files.back()));
   (void)write_all(state.context, cli_file_name(files.back()));  // reported; the exit status says so
   return state.exit_status();
 }
@@ -34,7 +32,10 @@ int export_all(CliState& state, const std::string& directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (!std::filesystem::is_directory(directory)) {
-    std::fprintf(stderr, "tavo-cli convert: %s is no directory\n", directory.c_str());
+    AboutFile about(state.dialogs, directory);
+    message_box(5, "|»"_cp437 + utf8_to_cp437(std::filesystem::path(directory).filename().string()) +
+                       "«|ist kein Verzeichnis!"_cp437,
+                1, "    OK");
     return kExitError;
   }
   StructogramFileNames names;
@@ -42,6 +43,7 @@ int export_all(CliState& state, const std::string& directory) {
     const std::string name = names.next(root->object->root()->name.view(), ".nsd");
     const std::string file = (std::filesystem::path(directory) / name).string();
     if (!may_write_over(state, file, "NSD")) return kExitError;
+    AboutFile about(state.dialogs, file);
     (void)write_nsd_file(state.context, root, cli_file_name(file));  // reported; the exit status says so
   }
   return state.exit_status();
@@ -57,7 +59,8 @@ bool is_nsd_conversion(const std::vector<std::string>& files, const NsdOptions& 
   return false;
 }
 
-int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>& files, const NsdOptions& options) {
+int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>& files, const NsdOptions& options,
+                    int (*usage)(const std::string& what)) {
   if (files.size() < 2) return usage("an input and an output file are needed");
   const bool importing = is_nsd_file_name(files.front());
   for (std::size_t i = 0; i + 1 < files.size(); ++i) {
@@ -85,12 +88,10 @@ int run_nsd_convert(const Invocation& invocation, const std::vector<std::string>
   const TreeNode* root = state.program.active;
   if (options.structogram) {
     root = find_structogram(state.program, utf8_to_cp437(*options.structogram));
-    if (root == nullptr) {
-      std::fprintf(stderr, "tavo-cli convert: no structogram named %s\n", options.structogram->c_str());
-      return kExitUsage;
-    }
+    if (root == nullptr) return usage("no structogram named " + *options.structogram);
   }
   if (!may_write_over(state, files[1], "NSD")) return kExitError;
+  AboutFile about(state.dialogs, output_name(files[1]));
   (void)write_nsd_file(state.context, root, cli_file_name(files[1]));  // reported; the exit status says so
   return state.exit_status();
 }

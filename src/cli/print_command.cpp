@@ -1,15 +1,12 @@
 // tavo-cli print IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit MODE]
 //   [--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]
 // The editor's print job on the definition DEVICE.PRT, redirected to OUT.
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include "cli/option_table.h"
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
@@ -27,14 +24,7 @@ using namespace tavo::literals;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tavo-cli print IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER]\n"
-    "       [--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]\n";
-
-int usage_error(const std::string& what) { return cli::usage_error("print", kUsage, what); }
-
 struct PrintOptions {
-  std::vector<std::string> files;
   std::optional<std::string> active;  // UTF-8
   std::optional<double> scale;
   std::optional<FitMode> fit;
@@ -53,57 +43,70 @@ std::optional<FitMode> fit_mode_named(const std::string& name) {
   return std::nullopt;
 }
 
-int parse(const std::vector<std::string>& args, PrintOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool has_value = i + 1 < args.size();
-    if (a == "--half-vertical") {
-      o.half_vertical = true;
-    } else if (a == "--half-horizontal") {
-      o.half_horizontal = true;
-    } else if (a == "--one-per-page") {
-      o.one_per_page = true;
-    } else if (a == "--active" || a == "--scale" || a == "--fit" || a == "--margins" || a == "--gap") {
-      if (!has_value) return usage_error(a + " needs a value");
-      const std::string& v = args[++i];
-      double number = 0;
-      if (a == "--active") {
-        o.active = v;
-      } else if (a == "--scale") {
-        // The settings file stores the magnification with two decimals up to 255.99.
-        if (!parse_real(v, 0.01, 255.99, number)) return usage_error("bad scale " + v);
-        o.scale = number;
-      } else if (a == "--fit") {
-        o.fit = fit_mode_named(v);
-        if (!o.fit) return usage_error("unknown fit mode " + v);
-      } else if (a == "--gap") {
-        if (!parse_real(v, 0, 255.99, number)) return usage_error("bad gap " + v);
-        o.gap = number;
-      } else {
-        std::vector<double> m;
-        std::size_t start = 0;
-        for (;;) {
-          const std::size_t comma = v.find(',', start);
-          const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-          if (!parse_real(part, 0, 255.99, number)) return usage_error("bad margins " + v);
-          m.push_back(number);
-          if (comma == std::string::npos) break;
-          start = comma + 1;
-        }
-        if (m.size() != 4) return usage_error("four margins are needed: " + v);
-        o.margins = m;
-      }
-    } else if (a.starts_with("--")) {
-      return usage_error("unknown option " + a);
-    } else if (o.files.size() < 3) {
-      o.files.push_back(a);
-    } else {
-      return usage_error("unexpected argument " + a);
-    }
+std::string take_margins(PrintOptions& o, const std::string& v) {
+  std::vector<double> m;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = v.find(',', start);
+    const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    double number = 0;
+    if (!parse_real(part, 0, 255.99, number)) return "bad margins " + v;
+    m.push_back(number);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
   }
-  if (o.files.size() != 3) return usage_error("IN.SMD, DEVICE.PRT and OUT are needed");
-  return kExitOk;
+  if (m.size() != 4) return "four margins are needed: " + v;
+  o.margins = m;
+  return {};
 }
+
+const CommandLine<PrintOptions> kLine{
+    "print",
+    {"IN.SMD", "DEVICE.PRT", "OUT"},
+    "the print job redirected to OUT",
+    {
+        {"--active", "NAME", "only this structogram",
+         [](PrintOptions& o, const std::string& v) {
+           o.active = v;
+           return std::string();
+         }},
+        {"--scale", "S", "the print magnification, 0.01 to 255.99",
+         [](PrintOptions& o, const std::string& v) {
+           // The settings file stores the magnification with two decimals up to 255.99.
+           double number = 0;
+           if (!parse_real(v, 0.01, 255.99, number)) return "bad scale " + v;
+           o.scale = number;
+           return std::string();
+         }},
+        {"--fit", "NIE|BLATT|FRAGE|AUTO|IMMER", "when the magnification is fitted to the sheet",
+         [](PrintOptions& o, const std::string& v) {
+           o.fit = fit_mode_named(v);
+           return o.fit ? std::string() : "unknown fit mode " + v;
+         }},
+        {"--margins", "L,R,T,B", "the margins in mm", take_margins},
+        {"--half-vertical", nullptr, "half the vertical density",
+         [](PrintOptions& o, const std::string&) {
+           o.half_vertical = true;
+           return std::string();
+         }},
+        {"--half-horizontal", nullptr, "half the horizontal density",
+         [](PrintOptions& o, const std::string&) {
+           o.half_horizontal = true;
+           return std::string();
+         }},
+        {"--one-per-page", nullptr, "each structogram on a page of its own",
+         [](PrintOptions& o, const std::string&) {
+           o.one_per_page = true;
+           return std::string();
+         }},
+        {"--gap", "MM", "the gap between structograms in mm",
+         [](PrintOptions& o, const std::string& v) {
+           double number = 0;
+           if (!parse_real(v, 0, 255.99, number)) return "bad gap " + v;
+           o.gap = number;
+           return std::string();
+         }},
+    }};
 
 // The choice between all and the active structogram follows --active. The
 // image types' note that only the active structogram is printed is shown
@@ -147,21 +150,27 @@ void apply_flags(const PrintOptions& o, PrinterSettings& p) {
 
 int run_print(const Invocation& invocation) {
   PrintOptions options;
-  if (const int status = parse(invocation.args, options); status != kExitOk) return status;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, invocation.args, options, files); status >= 0) return status;
 
   CliState state;
-  answer_from_flags(state, options, cli_file_name(options.files[2]));
-  if (!open_program_to_draw(state, invocation, options.files[0])) return kExitError;
+  answer_from_flags(state, options, cli_file_name(files[2]));
+  if (!open_program_to_draw(state, invocation, files[0])) return kExitError;
   if (options.active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
-    if (root == nullptr) return usage_error("no structogram named " + *options.active);
+    if (root == nullptr) return usage_error(kLine, "no structogram named " + *options.active);
     state.program.active = root;
   }
 
-  note_input(state, options.files[1], "PRT");
-  if (!may_write_over(state, options.files[2], "PRINT")) return kExitError;
+  note_input(state, files[1], "PRT");
+  if (!may_write_over(state, files[2], "PRINT")) return kExitError;
   auto printer = std::make_unique<PrinterState>();
-  if (!load_printer_definition(cli_file_name(options.files[1]), *printer, state.printer, state.directories)) return kExitError;
+  {
+    AboutFile about(state.dialogs, files[1]);
+    if (!load_printer_definition(cli_file_name(files[1]), *printer, state.printer, state.directories)) {
+      return kExitError;
+    }
+  }
   apply_flags(options, state.printer);
   if (printer->definition.density_half_vertical == 0) state.printer.half_vertical = false;
   if (printer->definition.density_half_horizontal == 0) state.printer.half_horizontal = false;
@@ -175,14 +184,12 @@ int run_print(const Invocation& invocation) {
   PrintJob job{*printer, state.printer, state.settings, state.directories, state.program,
                state.font, text_size, output};
   job.hooks.load_font = [&state](const std::string& name) { return load_font_file(state, name); };
+  AboutFile about(state.dialogs, output_name(files[2]));
   print_structograms(job, false, false);
   return state.exit_status();
 }
 
-const Registration registration{"print",
-                                "IN.SMD DEVICE.PRT OUT [--active NAME] [--scale S] [--fit NIE|BLATT|FRAGE|AUTO|IMMER] "
-                                "[--margins L,R,T,B] [--half-vertical] [--half-horizontal] [--one-per-page] [--gap MM]",
-                                run_print, "the print job redirected to OUT"};
+const Registration registration{command_of(kLine, run_print)};
 
 }  // namespace
 

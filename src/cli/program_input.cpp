@@ -103,8 +103,11 @@ InputRead load_program_input(CliState& state, const std::vector<std::string>& ar
     return state.program_read_in_part ? InputRead::kPartial : InputRead::kComplete;
   }
   const InputFormat& format = format_of(arguments.front());
+  // The messages name the file; those of several files name it themselves.
+  AboutFile about(state.dialogs, arguments.size() == 1 ? input_name(arguments.front()) : std::string());
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
+    AboutFile about_this(state.dialogs, input_name(argument));
     if (!input_is_file(argument)) return InputRead::kFailed;
     note_input(state, argument, format.kind);
     names.push_back(cli_file_name(argument));
@@ -120,6 +123,7 @@ InputRead load_program_input(CliState& state, const std::string& argument) {
 }
 
 bool may_write_over(CliState& state, const std::string& argument, const std::string& kind) {
+  AboutFile about(state.dialogs, argument);
   return may_write_over(state.inputs, state.program_read_in_part, argument, kind);
 }
 

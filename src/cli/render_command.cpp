@@ -8,6 +8,7 @@
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/option_table.h"
 #include "cli/program_input.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
@@ -20,15 +21,6 @@
 namespace tavo::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: tavo-cli render IN.SMD OUT.png [--structogram NAME] [--size WxH] [--scroll X,Y] [--print-image]\n";
-
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "tavo-cli render: %s\n", what.c_str());
-  std::fputs(kUsage, stderr);
-  return kExitUsage;
-}
 
 // "A<sep>B" with two numbers from `low` upwards.
 bool parse_pair(const std::string& text, char separator, int low, int& a, int& b) {
@@ -50,8 +42,6 @@ bool parse_pair(const std::string& text, char separator, int low, int& a, int& b
 }
 
 struct RenderOptions {
-  std::string in;
-  std::string out;
   std::string structogram;  // UTF-8; empty: the active one
   bool structogram_given = false;
   int width = 579;  // the VGA work area
@@ -61,36 +51,31 @@ struct RenderOptions {
   bool print_image = false;
 };
 
-int parse(const std::vector<std::string>& args, RenderOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool has_value = i + 1 < args.size();
-    if (a == "--print-image") {
-      o.print_image = true;
-    } else if (a == "--structogram" || a == "--size" || a == "--scroll") {
-      if (!has_value) return usage_error(a + " needs a value");
-      const std::string& v = args[++i];
-      if (a == "--structogram") {
-        o.structogram = v;
-        o.structogram_given = true;
-      } else if (a == "--size" && !parse_pair(v, 'x', 1, o.width, o.height)) {
-        return usage_error("bad size " + v);
-      } else if (a == "--scroll" && !parse_pair(v, ',', 0, o.scroll_x, o.scroll_y)) {
-        return usage_error("bad scroll offsets " + v);
-      }
-    } else if (a.starts_with("--")) {
-      return usage_error("unknown option " + a);
-    } else if (o.in.empty()) {
-      o.in = a;
-    } else if (o.out.empty()) {
-      o.out = a;
-    } else {
-      return usage_error("unexpected argument " + a);
-    }
-  }
-  if (o.in.empty() || o.out.empty()) return usage_error("IN.SMD and OUT.png are needed");
-  return kExitOk;
-}
+const CommandLine<RenderOptions> kLine{
+    "render",
+    {"IN.SMD", "OUT.png"},
+    "the work area as the editor draws it",
+    {
+        {"--structogram", "NAME", "this structogram (else the active one)",
+         [](RenderOptions& o, const std::string& v) {
+           o.structogram = v;
+           o.structogram_given = true;
+           return std::string();
+         }},
+        {"--size", "WxH", "the work area's size in pixels (579x408, VGA's)",
+         [](RenderOptions& o, const std::string& v) {
+           return parse_pair(v, 'x', 1, o.width, o.height) ? std::string() : "bad size " + v;
+         }},
+        {"--scroll", "X,Y", "the scroll offsets, clamped as the drawing does",
+         [](RenderOptions& o, const std::string& v) {
+           return parse_pair(v, ',', 0, o.scroll_x, o.scroll_y) ? std::string() : "bad scroll offsets " + v;
+         }},
+        {"--print-image", nullptr, "drawn with the print image on",
+         [](RenderOptions& o, const std::string&) {
+           o.print_image = true;
+           return std::string();
+         }},
+    }};
 
 // The VGA mode of the editor, its screen then made as large as the work
 // area to be shown: the drawing clips to the work area as it does on the
@@ -110,16 +95,19 @@ int parse(const std::vector<std::string>& args, RenderOptions& o) {
 
 int run_render(const Invocation& invocation) {
   RenderOptions options;
-  if (const int status = parse(invocation.args, options); status != kExitOk) return status;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, invocation.args, options, files); status >= 0) return status;
+  const std::string& in = files[0];
+  const std::string& out = files[1];
 
   CliState state;
-  if (!open_program_to_draw(state, invocation, options.in)) return kExitError;
+  if (!open_program_to_draw(state, invocation, in)) return kExitError;
   if (options.print_image) state.settings.print_image_off = false;
 
   TreeNode* root = state.program.active;
   if (options.structogram_given) {
     root = find_structogram(state.program, utf8_to_cp437(options.structogram));
-    if (root == nullptr) return usage_error("no structogram named " + options.structogram);
+    if (root == nullptr) return usage_error(kLine, "no structogram named " + options.structogram);
   }
 
   TextSizeState text_size;
@@ -144,17 +132,16 @@ int run_render(const Invocation& invocation) {
   if (pending == kOk) pending = drawn;
   if (pending != kOk) report_error(pending);
 
-  if (!may_write_over(state, options.out, "PNG")) return kExitError;
-  if (const ErrorCode code = write_png_output(graphics.screen, options.out); code != kOk) {
+  if (!may_write_over(state, out, "PNG")) return kExitError;
+  AboutFile about(state.dialogs, output_name(out));
+  if (const ErrorCode code = write_png_output(graphics.screen, out); code != kOk) {
     report_error(code);
     return kExitError;
   }
   return state.exit_status();
 }
 
-const Registration registration{
-    "render", "IN.SMD OUT.png [--structogram NAME] [--size WxH] [--scroll X,Y] [--print-image]", run_render,
-    "the work area as the editor draws it"};
+const Registration registration{command_of(kLine, run_render)};
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 // tavo-cli screen IN.SMD OUT.png
 // The whole main screen after the editor's start with that file: VGA, as the
 // first redraw of the main loop leaves it, without the mouse cursor.
-#include <cstdio>
 #include <string>
 
 #include "cli/command.h"
 #include "cli/cli_dialogs.h"
 #include "cli/file_names.h"
+#include "cli/option_table.h"
 #include "cli/program_input.h"
 #include "editing/editor_app.h"
 #include "editing/main_screen.h"
@@ -17,16 +17,21 @@ namespace tavo::cli {
 
 namespace {
 
+struct NoOptions {};
+
+const CommandLine<NoOptions> kLine{
+    "screen", {"IN.SMD", "OUT.png"}, "the whole main screen after start-up with that file", {}};
+
 int run_screen(const Invocation& inv) {
-  if (inv.args.size() != 2 || inv.args[0].starts_with("--") || inv.args[1].starts_with("--")) {
-    std::fputs("usage: tavo-cli screen IN.SMD OUT.png\n", stderr);
-    return kExitUsage;
-  }
-  const std::string& in = inv.args[0];
-  const std::string& out = inv.args[1];
+  NoOptions none;
+  std::vector<std::string> files;
+  if (const int status = parse_command_line(kLine, inv.args, none, files); status >= 0) return status;
+  const std::string& in = files[0];
+  const std::string& out = files[1];
   CliDialogs boxes;
   boxes.verbose = inv.verbose;
   ScopedDialogs installed(boxes);
+  boxes.about(input_name(in));
   if (!input_is_file(in)) return kExitError;
   int status = kExitOk;
   {
@@ -36,6 +41,7 @@ int run_screen(const Invocation& inv) {
     boxes.settings = &app.settings;
     ErrorCode loaded = kOk;
     const ErrorCode e = render_main_screen(app, inv.ini_file, cli_file_name(in), &loaded);
+    boxes.about(output_name(out));
     if (e != kOk) {
       report_error(e);
     } else if (loaded != kOk) {
@@ -49,7 +55,7 @@ int run_screen(const Invocation& inv) {
   return status;
 }
 
-const Registration reg{"screen", "IN.SMD OUT.png", run_screen, "the whole main screen after start-up with that file"};
+const Registration registration{command_of(kLine, run_screen)};
 
 }  // namespace
 

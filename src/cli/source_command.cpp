@@ -1,14 +1,13 @@
 // tavo-cli source IN.SMD LANG.SSD OUT [--spaces|--tabs] [--tab-width N] [--active NAME]
 // Runs the editor's source command over the file: its questions are
 // answered by the flags, its two file selectors by LANG.SSD and OUT.
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "cli/cli_state.h"
 #include "cli/command.h"
 #include "cli/file_names.h"
+#include "cli/option_table.h"
 #include "cli/program_input.h"
 #include "files/source/source_command.h"
 #include "files/source/source_texts.h"
@@ -21,12 +20,42 @@ namespace {
 
 namespace texts = source_texts;
 
-constexpr const char* kUsage = "IN.SMD LANG.SSD OUT [--spaces|--tabs] [--tab-width N] [--active NAME]";
+struct SourceFlags {
+  std::optional<std::string> active;
+  std::optional<int> tab_width;
+  bool spaces = false;
+};
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "tavo-cli source: %s\nusage: tavo-cli source %s\n", what.c_str(), kUsage);
-  return kExitUsage;
-}
+const CommandLine<SourceFlags> kLine{
+    "source",
+    {"IN.SMD", "LANG.SSD", "OUT"},
+    "the source skeleton of LANG.SSD into OUT",
+    {
+        {"--spaces", nullptr, "tabs of the output as blanks",
+         [](SourceFlags& o, const std::string&) {
+           o.spaces = true;
+           return std::string();
+         },
+         "[--spaces|--tabs]"},
+        {"--tabs", nullptr, "tabs kept (the default)",
+         [](SourceFlags& o, const std::string&) {
+           o.spaces = false;
+           return std::string();
+         },
+         ""},
+        {"--tab-width", "N", "blanks a tab stands for, 2 to 20 (else the editor's)",
+         [](SourceFlags& o, const std::string& v) {
+           long width = 0;
+           if (!parse_whole(v, 2, 20, width)) return "tab width must be 2 to 20: " + v;
+           o.tab_width = static_cast<int>(width);
+           return std::string();
+         }},
+        {"--active", "NAME", "only this structogram",
+         [](SourceFlags& o, const std::string& v) {
+           o.active = v;
+           return std::string();
+         }},
+    }};
 
 // The command's own questions and file selectors answered from the command
 // line.
@@ -50,36 +79,13 @@ void answer_from_flags(CliDialogs& d, bool active_only, bool spaces, std::string
 }
 
 int run_source(const Invocation& invocation) {
+  SourceFlags flags;
   std::vector<std::string> files;
-  std::optional<std::string> active;
-  std::optional<int> tab_width;
-  bool spaces = false;
-  const auto& args = invocation.args;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--spaces" || a == "--tabs") {
-      spaces = a == "--spaces";
-    } else if (a == "--tab-width") {
-      if (i + 1 >= args.size()) return usage_error("--tab-width needs a number");
-      char* end = nullptr;
-      const long width = std::strtol(args[++i].c_str(), &end, 10);
-      if (args[i].empty() || *end != '\0' || width < 2 || width > 20) {
-        return usage_error("tab width must be 2 to 20: " + args[i]);
-      }
-      tab_width = static_cast<int>(width);
-    } else if (a == "--active") {
-      if (i + 1 >= args.size()) return usage_error("--active needs a name");
-      active = args[++i];
-    } else if (a.starts_with("--") || files.size() == 3) {
-      return usage_error("unknown option " + a);
-    } else {
-      files.push_back(a);
-    }
-  }
-  if (files.size() != 3) return usage_error("three files are needed");
+  if (const int status = parse_command_line(kLine, invocation.args, flags, files); status >= 0) return status;
+  const std::optional<std::string>& active = flags.active;
 
   CliState state;
-  answer_from_flags(state.dialogs, active.has_value(), spaces, cli_file_name(files[1]), cli_file_name(files[2]));
+  answer_from_flags(state.dialogs, active.has_value(), flags.spaces, cli_file_name(files[1]), cli_file_name(files[2]));
   if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);
     return kExitError;
@@ -89,20 +95,21 @@ int run_source(const Invocation& invocation) {
   if (!may_write_over(state, files[2], "SOURCE")) return kExitError;
   if (active) {
     TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
-    if (root == nullptr) return usage_error("no structogram named " + *active);
+    if (root == nullptr) return usage_error(kLine, "no structogram named " + *active);
     state.program.active = root;
   }
 
   SourceOptions options;
-  options.convert_tabs = spaces;
-  options.tab_width = tab_width.value_or(state.settings.editor_tab_width);
+  options.convert_tabs = flags.spaces;
+  options.tab_width = flags.tab_width.value_or(state.settings.editor_tab_width);
   options.keep_partial_output = false;  // a failed generation leaves the old file
   SourceCommandContext context{state.program, state.directories, options, {}};
-  (void)source_command(context, false);  // reported; failure_seen gives the exit status
+  AboutFile about(state.dialogs, output_name(files[2]));
+  (void)source_command(context, false);  // reported; the exit status says so
   return state.exit_status();
 }
 
-const Registration registration{"source", kUsage, run_source, "the source skeleton of LANG.SSD into OUT"};
+const Registration registration{command_of(kLine, run_source)};
 
 }  // namespace
 

@@ -263,18 +263,24 @@ int dos_error_box(ErrorCode code, bool with_choices, std::string_view subject) {
   return 0;
 }
 
+void Dialogs::show_file_error(ErrorCode code, std::string_view description, std::string_view text,
+                              std::string_view subject) {
+  // The lines left once the box has dropped its empty lines.
+  const int used = 1 + line_count(description) - (description.ends_with('|') ? 1 : 0) + line_count(text);
+  const std::string lines = box_path_lines(subject, kBoxMaxLines - used);
+  show_error(code, description, lines.empty() ? std::string(text) : std::string(text) + "|" + lines);
+}
+
 void report_error(ErrorCode code, std::string_view subject) {
   std::string description = error_unit_description(code);
   if (description.size() > 80) description.resize(80);
   std::string text = error_text(code);
   if (text.size() > 80) text.resize(80);
-  if (!subject.empty()) {
-    // The lines left once the box has dropped its empty lines.
-    const int used = 1 + line_count(description) - (description.ends_with('|') ? 1 : 0) + line_count(text);
-    const std::string lines = box_path_lines(subject, kBoxMaxLines - used);
-    if (!lines.empty()) text += "|" + lines;
+  if (subject.empty()) {
+    dialogs().show_error(code, description, text);
+  } else {
+    dialogs().show_file_error(code, description, text, subject);
   }
-  dialogs().show_error(code, description, text);
 }
 
 }  // namespace tavo

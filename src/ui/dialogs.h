@@ -60,6 +60,10 @@ class Dialogs {
   // An error code with its unit description and ERROR.MSG text. The default
   // shows the standard error box through message_box.
   virtual void show_error(ErrorCode code, std::string_view description, std::string_view text);
+  // An error about a file or directory (`subject`, a DOS path). The default
+  // shows the standard error box with the subject's lines after the text.
+  virtual void show_file_error(ErrorCode code, std::string_view description, std::string_view text,
+                               std::string_view subject);
 
   // The sound the next box plays once it is drawn (the graphical boxes play
   // it; others ignore it), and a sound on its own.

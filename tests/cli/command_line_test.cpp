@@ -50,7 +50,7 @@ TEST_F(CommandLineTest, NoCaseFoldingForNamesThatDifferByCase) {
   put("C.SMD", slurp(example()));
   r = run("dump c.smd");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("»c.smd« / existiert nicht!"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "tavo-cli: c.smd: Ein File unter dem Namen »c.smd« existiert nicht!\n");
 }
 
 TEST_F(CommandLineTest, LongHostPathsPassTheDosLimit) {
@@ -87,7 +87,10 @@ TEST_F(CommandLineTest, DashIsStandardInputAndOutput) {
     ASSERT_EQ(file.status, 0) << c.to_file << ": " << file.err;
     const CliRun dash = run(c.to_dash);
     EXPECT_EQ(dash.status, 0) << c.to_dash << ": " << dash.err;
-    EXPECT_EQ(dash.err, file.err) << c.to_dash;
+    // The messages name standard output where the others name FILE.
+    std::string told = file.err;
+    for (std::size_t at; (at = told.find(": FILE: ")) != std::string::npos;) told.replace(at, 8, ": Standardausgabe: ");
+    EXPECT_EQ(dash.err, told) << c.to_dash;
     EXPECT_FALSE(get("FILE").empty()) << c.to_file;
     EXPECT_TRUE(dash.out == get("FILE")) << c.to_dash << ": stdout differs from the file";
     std::filesystem::remove(dir_ / "FILE");

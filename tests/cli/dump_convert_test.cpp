@@ -68,7 +68,7 @@ TEST_F(CliTest, ConvertGivesTheSameBytesBack) {
   EXPECT_EQ(r.err, "");
   r = run("--verbose convert OUT.SMD OUT.SMD");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, " / Das File »OUT.SMD« / existiert schon! /  / Wollen Sie es überschreiben?\n");
+  EXPECT_EQ(r.err, "tavo-cli: OUT.SMD: Das File »OUT.SMD« existiert schon! Wollen Sie es überschreiben?\n");
   EXPECT_EQ(slurp(dir_ / "OUT.BAK"), slurp(example()));
   EXPECT_EQ(slurp(dir_ / "OUT.SMD"), slurp(example()));
 }
@@ -114,15 +114,15 @@ TEST_F(CliTest, ConvertOneStructogram) {
 TEST_F(CliTest, ErrorsGiveStatusOneAndADamagedFileDumpsNothing) {
   CliRun r = run("convert FEHLT.SMD OUT.SMD");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("/ Ein File unter dem Namen / »FEHLT.SMD« / existiert nicht!\n"), std::string::npos);
+  EXPECT_EQ(r.err, "tavo-cli: FEHLT.SMD: Ein File unter dem Namen »FEHLT.SMD« existiert nicht!\n");
 
   put("BAD.SMD", "PROCEDURE Teil\r\nATTRIBUTE\r\nATTR_END\r\nBEGIN\r\nANWEISUNG\r\nATTRIBUTE\r\nATTR_END\r\n"
                  "KAPUTT\r\n");
   r = run("dump BAD.SMD");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("error 1285: "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Inhalt der aktuellen Zeile: /  / Zeile:PROCEDURE Teil - Inhalt: / \n"), std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.err,
+            "tavo-cli: BAD.SMD: error 1285: Abbruch: fehlerhafter Inhalt oder Abbruch durch den Benutzer\n"
+            "tavo-cli: BAD.SMD: Inhalt der aktuellen Zeile: Zeile:PROCEDURE Teil - Inhalt:\n");
   EXPECT_EQ(r.out, "");
 }
 

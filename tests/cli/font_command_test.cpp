@@ -94,11 +94,11 @@ TEST_F(FontTest, DamagedFontFilesAreErrors) {
     const CliRun r = run(std::string("font ") + c.name + " Text");
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_EQ(r.out, "") << c.name;
-    EXPECT_TRUE(r.err.starts_with(c.error)) << c.name << ": " << r.err;
+    EXPECT_TRUE(r.err.starts_with("tavo-cli: " + std::string(c.name) + ": " + c.error)) << c.name << ": " << r.err;
   }
   const CliRun missing = run("font FEHLT.CHR Text");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_TRUE(missing.err.starts_with("error 2002: ")) << missing.err;
+  EXPECT_EQ(missing.err, "tavo-cli: FEHLT.CHR: error 2002: Die Zeichensatzdatei kann nicht geöffnet werden\n");
 }
 
 TEST_F(FontTest, Usage) {

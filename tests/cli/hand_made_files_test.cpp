@@ -97,9 +97,10 @@ TEST_F(CliTest, TooDeepStructogramsArePassedOver) {
     // Each structogram passed over is told with the line it begins at.
     const long first = 2 + lines(before);
     const long second = first + lines(deep) + lines(structogram("C", statement("c")));
-    const std::string told = " / TIEF / ist tiefer als 255 Ebenen ver- / schachtelt und wird übergangen.\n";
-    EXPECT_EQ(r.err, "Fehler beim Laden: / Das Struktogramm in Zeile " + std::to_string(first) + told +
-                         "Fehler beim Laden: / Das Struktogramm in Zeile " + std::to_string(second) + told);
+    const std::string told = " TIEF ist tiefer als 255 Ebenen verschachtelt und wird übergangen.\n";
+    EXPECT_EQ(r.err, "tavo-cli: IN.SMD: Fehler beim Laden: Das Struktogramm in Zeile " + std::to_string(first) + told +
+                         "tavo-cli: IN.SMD: Fehler beim Laden: Das Struktogramm in Zeile " + std::to_string(second) +
+                         told);
 
     // At the limit itself everything loads.
     put("IN.SMD", program(before + structogram("TIEF", nested(kind, 255))));
@@ -127,7 +128,9 @@ TEST_F(CliTest, ColumnsBeyondTheTableAreDroppedOnce) {
   put("IN.SMD", program(a + b + structogram("C", statement("c"))));
   const CliRun r = run("dump IN.SMD");
   EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_EQ(r.err, "Fehler beim Laden: / CASE in Zeile 9 hat / mehr als 64 Spalten; nur die / ersten 64 werden geladen.\n");
+  EXPECT_EQ(r.err,
+            "tavo-cli: IN.SMD: Fehler beim Laden: CASE in Zeile 9 hat mehr als 64 Spalten; nur die ersten 64 werden "
+            "geladen.\n");
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(names(j), (std::vector<std::string>{"A", "B", "C"}));
   const auto& body = j["structograms"][0]["columns"][0];

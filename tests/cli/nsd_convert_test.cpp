@@ -54,14 +54,15 @@ TEST_F(CliTest, NsdImportTellsLossesAndRefusesBrokenFiles) {
       "<instruction text='\"x ≠ y\"' comment='\"Notiz\"'/></children></root>");
   CliRun r = run("convert A.nsd OUT.SMD");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("A.nsd / Zeile 1: / Kommentare gibt es in SMD / nicht"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("A.nsd / Zeile 1: / Zeichen ohne CP437-Form / wurden zu ?"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err,
+            "tavo-cli: A.nsd: A.nsd Zeile 1: Kommentare gibt es in SMD nicht, sie fehlen\n"
+            "tavo-cli: A.nsd: A.nsd Zeile 1: Zeichen ohne CP437-Form wurden zu ?\n");
   EXPECT_NE(get("OUT.SMD").find("x ? y"), std::string::npos);
 
   put("BAD.nsd", "<root text='\"Haupt\"'>\n<children>\n<instruction text='x'>\n</children>\n</root>\n");
   r = run("convert A.nsd BAD.nsd NEW.SMD");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Fehler im NSD-File / »BAD.nsd«, Zeile 4"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "tavo-cli: BAD.nsd: Fehler im NSD-File »BAD.nsd«, Zeile 4: Start-end tags mismatch\n");
   EXPECT_FALSE(exists("NEW.SMD"));
 }
 

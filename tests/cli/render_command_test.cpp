@@ -79,7 +79,7 @@ TEST_F(RenderTest, UsageErrorsWriteNoPicture) {
 TEST_F(RenderTest, FileErrorsGiveStatusOne) {
   CliRun r = run("render FEHLT.SMD OUT.png");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("»FEHLT.SMD« / existiert nicht!"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "tavo-cli: FEHLT.SMD: Ein File unter dem Namen »FEHLT.SMD« existiert nicht!\n");
   EXPECT_FALSE(exists("OUT.png"));
   r = run("render " + example() + " NO/SUCH/DIR/OUT.png");
   EXPECT_EQ(r.status, 1);

@@ -10,10 +10,9 @@ namespace tavo::cli_test {
 namespace {
 
 constexpr const char* kChoiceQuestion =
-    "Für die Ausgabe im Quelltext / stehen zwei Alternativen zur / Verfügung: /  - Alle Struktogramme oder /  - Nur "
-    "das aktive Struktogramm / als Quelltext ausgeben.\n";
-constexpr const char* kTabQuestion =
-    " / Wollen Sie bei der Übersetzung / Tabulatoren in Leerzeichen / (SPACEs) wandeln?\n";
+    "Für die Ausgabe im Quelltext stehen zwei Alternativen zur Verfügung: - Alle Struktogramme oder - Nur das "
+    "aktive Struktogramm als Quelltext ausgeben.\n";
+constexpr const char* kTabQuestion = "Wollen Sie bei der Übersetzung Tabulatoren in Leerzeichen (SPACEs) wandeln?\n";
 
 bool fpc_installed() { return std::system("command -v fpc >/dev/null 2>&1") == 0; }
 
@@ -63,7 +62,7 @@ TEST_F(SourceTest, TabsOrSpacesAndTheCompilerAcceptsBoth) {
   const CliRun verbose =
       run("--verbose source " + bin_file("PASCAL.SMD") + " " + bin_file("PASCAL.SSD") + " verbose.pas");
   EXPECT_EQ(verbose.status, 0) << verbose.err;
-  EXPECT_EQ(verbose.err, std::string(kChoiceQuestion) + kTabQuestion);
+  EXPECT_EQ(verbose.err, std::string("tavo-cli: verbose.pas: ") + kChoiceQuestion + "tavo-cli: verbose.pas: " + kTabQuestion);
 }
 
 TEST_F(SourceTest, ActiveOnlyWritesThatStructogram) {
