@@ -38,7 +38,10 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
           : read_ini_file_at(invocation.ini_file, state.directories, driver, dos_state().current);
   // A bad EXTMODE concerns only the graphics start of the editor; an INI
   // that could not be read to its end stops the command.
-  if (ini.read_error != kOk) return ini.read_error;
+  if (ini.read_error != kOk) {
+    state.dialogs.about(invocation.ini_file);  // the caller's report names it
+    return ini.read_error;
+  }
   // The settings files of a colour display, found as the editor finds them.
   if (const std::string dir = settings_read_dir(state.directories, system_settings_file_name(true)); !dir.empty()) {
     read_system_settings_file(dir, true, state.settings);

@@ -109,17 +109,17 @@ TEST_F(FifoInputTest, AnEndlessInputStopsWithAnErrorAndWritesNothing) {
       {"texts without end", "endless.smd", "PROGRAM A\r\nPROCEDURE X\r\nATTRIBUTE\r\nTEXT\r\n", lines("zeile", 64),
        "dump endless.smd", "error 1261"},
       {"empty lines without end", "blank.SMD", "PROGRAM A\r\n", lines("", 4096), "dump blank.SMD",
-       "error 107: Eingabe zu lang oder ohne / Ende"},
+       "error 107: Eingabe zu lang oder ohne Ende"},
       {"one line without end", "zero.smd", "", std::string(65536, '\0'), "dump zero.smd",
-       "error 107: Eingabe zu lang oder ohne / Ende"},
+       "error 107: Eingabe zu lang oder ohne Ende"},
       {"an NSD attribute without end", "endless.nsd", "<?xml version=\"1.0\"?><root text=\"", lines("zeile", 64),
-       "convert endless.nsd out.smd", "error 107: Eingabe zu lang oder ohne / Ende"},
+       "convert endless.nsd out.smd", "error 107: Eingabe zu lang oder ohne Ende"},
       {"an INI without end", "endless.ini", "", lines("SMD      :C:\\", 64),
-       "--ini endless.ini convert " + example() + " out.smd", "error 107: Eingabe zu lang oder ohne / Ende"},
+       "--ini endless.ini convert " + example() + " out.smd", "error 107: Eingabe zu lang oder ohne Ende"},
       {"a language definition without end", "endless.SSD", "", lines("; kommentar", 64),
        "source " + example() + " endless.SSD out.c", "error 1280"},
       {"a printer definition without end", "endless.PRT", "", lines("; kommentar", 64),
-       "print " + example() + " endless.PRT out.prn", "error 107: Eingabe zu lang oder ohne / Ende"},
+       "print " + example() + " endless.PRT out.prn", "error 107: Eingabe zu lang oder ohne Ende"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
