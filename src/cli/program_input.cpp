@@ -90,6 +90,8 @@ void note_input(CliState& state, const std::string& argument, const std::string&
 
 InputRead load_program_input(CliState& state, const std::vector<std::string>& arguments) {
   if (arguments.empty()) return InputRead::kFailed;
+  // The messages name the file; those of several files name it themselves.
+  AboutFile about(state.dialogs, arguments.size() == 1 ? input_name(arguments.front()) : std::string());
   if (state.source_language && arguments.size() == 1 && !names_a_format(arguments.front())) {
     // --language: a source whose extension says nothing.
     const std::string& argument = arguments.front();
@@ -103,8 +105,6 @@ InputRead load_program_input(CliState& state, const std::vector<std::string>& ar
     return state.program_read_in_part ? InputRead::kPartial : InputRead::kComplete;
   }
   const InputFormat& format = format_of(arguments.front());
-  // The messages name the file; those of several files name it themselves.
-  AboutFile about(state.dialogs, arguments.size() == 1 ? input_name(arguments.front()) : std::string());
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
     AboutFile about_this(state.dialogs, input_name(argument));
