@@ -64,7 +64,7 @@ std::string escaped(std::string_view utf8) {
 std::string host_path_of(std::string_view subject) {
   if (is_exact_host_path(subject)) return std::string(exact_host_target(subject));
   std::string host;
-  dos_host_path(subject, host);  // also for a file that does not exist
+  (void)dos_host_path(subject, host);  // a file that does not exist has its host path too
   return host.empty() ? std::string(subject) : host;
 }
 

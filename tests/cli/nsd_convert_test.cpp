@@ -62,7 +62,7 @@ TEST_F(CliTest, NsdImportTellsLossesAndRefusesBrokenFiles) {
   put("BAD.nsd", "<root text='\"Haupt\"'>\n<children>\n<instruction text='x'>\n</children>\n</root>\n");
   r = run("convert A.nsd BAD.nsd NEW.SMD");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "tavo-cli: BAD.nsd: Fehler im NSD-File »BAD.nsd«, Zeile 4: Start-end tags mismatch\n");
+  EXPECT_EQ(r.err, "tavo-cli: BAD.nsd: Fehler im NSD-File »BAD.nsd«, Zeile 4: End-Tag passt nicht zum Start-Tag oder fehlt\n");
   EXPECT_FALSE(exists("NEW.SMD"));
 }
 
