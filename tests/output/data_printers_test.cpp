@@ -128,6 +128,37 @@ class DataPrinters : public ::testing::Test {
   std::string out;
 };
 
+// The two name lines of every shipped definition, as its file holds them
+// (the entry after the type and the line after it), fit the dialog's
+// 24-character field: the reader shows them uncut.
+TEST_F(DataPrinters, EveryNameLineFitsItsField) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAVO_SOURCE_DIR) / "data" / "printers")) {
+    if (entry.path().extension() != ".PRT") continue;
+    ++files;
+    const std::string name = entry.path().filename().string();
+    const std::string text = testing::dos_text(testing::read_bytes(entry.path()));
+    std::vector<std::string> entries;
+    std::size_t at = 0;
+    while (at < text.size() && entries.size() < 3) {
+      const std::size_t end = text.find("\r\n", at);
+      const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      at = end == std::string::npos ? text.size() : end + 2;
+      if (line.empty() || line.front() != ';') entries.push_back(line);
+    }
+    ASSERT_EQ(entries.size(), 3u) << name;
+    ASSERT_NE(entries[1].find(':'), std::string::npos) << name;
+    const std::string line_1 = entries[1].substr(entries[1].find(':') + 1);
+    const std::string& line_2 = entries[2];
+    EXPECT_LE(line_1.size(), 24u) << name << ": " << line_1;
+    EXPECT_LE(line_2.size(), 24u) << name << ": " << line_2;
+    load(name);
+    EXPECT_EQ(printer.definition.name_line_1, line_1) << name;
+    EXPECT_EQ(printer.definition.name_line_2, line_2) << name;
+  }
+  EXPECT_GE(files, 8);
+}
+
 TEST_F(DataPrinters, EveryDefinitionLoads) {
   const std::pair<const char*, std::uint8_t> files[] = {
       {"LASER.PRT", kTypeLaser}, {"LQ24.PRT", kTypeNeedle24}, {"FX9.PRT", kTypeNeedle9},
