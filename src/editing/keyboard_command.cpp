@@ -8,6 +8,7 @@
 #include "editing/menu_operations.h"
 #include "ui/events/event_kind.h"
 #include "ui/events/mouse.h"
+#include "ui/events/waits.h"
 
 namespace tavo {
 
@@ -22,12 +23,23 @@ void reset_mouse(EditorApp& app) {
   set_mouse_speed(app.ui, app.settings.mouse_speed_x, app.settings.mouse_speed_y);
 }
 
+bool take_close_request(EditorApp& app) {
+  Pc& pc = app.ui.pc;
+  if (!pc.close_requested) return false;
+  pc.close_requested = false;
+  // The Escape that was sent along for a dialog.
+  flush_keys(app.ui);
+  program_end(app);
+  return true;
+}
+
 void keyboard_command(EditorApp& app, int code) {
   EditorState& e = app.editor;
   const auto step = [&](int field) {
     scroll_step(app, field, kHoldLeft);
     e.last_field = field;
   };
+  const auto wheel = [&](int field) { scroll_step(app, field, kClickRight); };
   switch (code) {
     case 27:
       reset_mouse(app);
@@ -57,6 +69,11 @@ void keyboard_command(EditorApp& app, int code) {
     case kCommandLeft: step(25); break;
     case kCommandRight: step(27); break;
     case kCommandDown: step(23); break;
+    // The wheel rolls in the small steps of a right click on a roll button.
+    case kCommandWheelUp: wheel(21); break;
+    case kCommandWheelDown: wheel(23); break;
+    case kCommandWheelLeft: wheel(25); break;
+    case kCommandWheelRight: wheel(27); break;
     default: e.redraw_work_area = false; break;
   }
 }

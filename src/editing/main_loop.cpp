@@ -3,6 +3,7 @@
 #include "editing/dispatch.h"
 #include "editing/editor_app.h"
 #include "editing/history/history_commands.h"
+#include "editing/keyboard_command.h"
 #include "editing/screen_update.h"
 #include "model/structogram_list.h"
 #include "ui/dialogs.h"
@@ -66,7 +67,9 @@ void main_loop_iteration(EditorApp& app) {
     WindowCanvas w = app.canvas();
     draw_button(w, place, false);
   }
+  if (take_close_request(app)) return;
   const FieldEvent event = wait_event(ui, app.fields, kNoTimeLimit);
+  if (take_close_request(app)) return;
   e.last_field = event.code;
   e.last_kind = event.kind;
   dispatch(app, event.code, event.kind);

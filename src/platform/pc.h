@@ -37,6 +37,9 @@ struct Pc {
   // Called from a poll after SIGINT, SIGTERM or SIGHUP (default: end with 128 + signal).
   std::function<void(int signal)> on_termination;
   std::int64_t last_present_ms = -1000;
+  // The window's close button was pressed: an Escape went into the keyboard
+  // buffer for whatever dialog is open; the main loop ends it as Alt+X.
+  bool close_requested = false;
 };
 
 // The host set-up from the environment.

@@ -53,6 +53,12 @@ BiosKey ScreenEditorHost::wait_raw_key() {
 
 int ScreenEditorHost::read_key(EditorSession& s) {
   refresh(s);
+  // Closing the window ends the editor as Escape does, whatever prompt
+  // took the Escape that came with it.
+  if (ui_.pc.close_requested) {
+    pending_ = -1;
+    return kEdEsc;
+  }
   if (pending_ >= 0) {
     const int key = pending_;
     pending_ = -1;
@@ -188,6 +194,8 @@ int ScreenEditorHost::ask_replace(EditorSession& s, int cursor_column) {
 }
 
 bool ScreenEditorHost::ask_abandon(EditorSession& s) {
+  // The window is being closed: Escape ends the editor without a question.
+  if (ui_.pc.close_requested) return true;
   refresh(s);
   const Framebuffer& screen = ui_.out.platform->screen;
   set_view_port(ui_.out, 0, 0, screen.width - 1, screen.height - 1, true);

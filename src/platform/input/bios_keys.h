@@ -15,6 +15,14 @@ struct BiosKey {
   bool operator==(const BiosKey&) const = default;
 };
 
+// The host's mouse wheel, which the PC's mouse never had: one extended key
+// a notch, on scan codes no PC keyboard sends, so that a program part that
+// knows nothing of them passes them by as an unknown key.
+inline constexpr std::uint8_t kWheelUpScan = 0xF0;
+inline constexpr std::uint8_t kWheelDownScan = 0xF1;
+inline constexpr std::uint8_t kWheelLeftScan = 0xF2;
+inline constexpr std::uint8_t kWheelRightScan = 0xF3;
+
 enum class NamedKey {
   kEnter, kEsc, kTab, kBackspace, kSpace,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -93,6 +94,15 @@ class SdlPresenter : public Presenter {
 
   void need_repaint() { repaint_ = true; }
 
+  // Whole multiples of the picture while the window holds one; below that
+  // the picture shrinks to fit instead of losing its edges.
+  void fit_picture() {
+    int w = 0, h = 0;
+    if (picture_.width <= 0 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    const bool fits = w >= picture_.width && h >= picture_.height;
+    SDL_RenderSetIntegerScale(renderer_, fits ? SDL_TRUE : SDL_FALSE);
+  }
+
   // Framebuffer pixel under a point of the picture (renderer logical coordinates).
   void to_framebuffer(int lx, int ly, int& x, int& y) const {
     if (width_ <= 0) {
@@ -117,12 +127,18 @@ class SdlPresenter : public Presenter {
     SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable);
     const int scale =
         std::max(1, std::min(usable.w / picture_.width, (usable.h - 48) / picture_.height));
+    // One unscaled screen at least, so the icon row and column stay in view;
+    // a desktop that makes the window smaller all the same gets the picture
+    // scaled down (fit_picture).
+    SDL_SetWindowMinimumSize(window_, picture_.width, picture_.height);
     SDL_SetWindowSize(window_, picture_.width * scale, picture_.height * scale);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_ShowWindow(window_);
     converter_ = FrameConverter{};
     repaint_ = true;
+    fit_picture();
   }
+
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -205,10 +221,15 @@ class SdlEvents : public EventSource {
   // True after a change of the buttons.
   bool handle(Pc& pc, const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: bios_push_key(pc.bios, BiosKey{0, 0x2D}); break;  // Alt+X
+      case SDL_QUIT:
+        pc.close_requested = true;
+        bios_push_key(pc.bios, BiosKey{27, 0x01});
+        break;
+      case SDL_MOUSEWHEEL: wheel(pc, e.wheel); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          presenter_.fit_picture();
           presenter_.need_repaint();
           presenter_.present(pc.graphics.screen);
         }
@@ -251,6 +272,20 @@ class SdlEvents : public EventSource {
       default: break;
     }
     return false;
+  }
+
+  // Each notch one wheel key; Shift turns the vertical wheel sideways.
+  void wheel(Pc& pc, const SDL_MouseWheelEvent& w) {
+    int dx = w.x, dy = w.y;
+    if (w.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+    if ((SDL_GetModState() & KMOD_SHIFT) != 0 && dx == 0) dx = dy, dy = 0;
+    const auto push = [&](int count, std::uint8_t positive, std::uint8_t negative) {
+      for (int i = 0; i < std::min(std::abs(count), 8); ++i)
+        bios_push_key(pc.bios, BiosKey{0, count > 0 ? positive : negative});
+    };
+    push(dy, kWheelUpScan, kWheelDownScan);
+    push(dx, kWheelRightScan, kWheelLeftScan);
+    last_input_ = SDL_GetTicks();
   }
 
   void key(Pc& pc, const SDL_KeyboardEvent& k) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/input/bios_keys.h"
+
 namespace tavo {
 
 // What wait_event makes of a press: the base kind plus 0 (left), 1 (right)
@@ -58,6 +60,11 @@ inline constexpr int kKeyAltF4 = key_code_of_scan(107);
 inline constexpr int kKeyEscape = key_code_of_char(27);
 inline constexpr int kKeyTab = key_code_of_char(9);
 inline constexpr int kKeyShiftTab = key_code_of_scan(15);
+// The host's mouse wheel, one code a notch.
+inline constexpr int kKeyWheelUp = key_code_of_scan(kWheelUpScan);
+inline constexpr int kKeyWheelDown = key_code_of_scan(kWheelDownScan);
+inline constexpr int kKeyWheelLeft = key_code_of_scan(kWheelLeftScan);
+inline constexpr int kKeyWheelRight = key_code_of_scan(kWheelRightScan);
 inline constexpr int kKeyBackspace = key_code_of_char(8);
 inline constexpr int kKeyCtrlY = key_code_of_char(25);
 

@@ -320,8 +320,10 @@ void Selector::choose() {
     mouse_hide(ui);
     if (n < 0) {
       switch (n) {
-        case kKeyUp: n = kLineUpField; break;
-        case kKeyDown: n = kLineDownField; break;
+        case kKeyUp:
+        case kKeyWheelUp: n = kLineUpField; break;
+        case kKeyDown:
+        case kKeyWheelDown: n = kLineDownField; break;
         case kKeyPgUp: n = kPageUpField; break;
         case kKeyPgDn: n = kPageDownField; break;
         case kKeyEscape: n = kCancelField; break;

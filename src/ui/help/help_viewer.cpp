@@ -50,6 +50,20 @@ int wait_mouse_press(Ui& ui, const FieldTable& table) {
   }
 }
 
+enum class PageTurn { kOn, kClose, kWheelOn, kWheelBack };
+
+// The next press on a help page: the left (or middle) button turns on, the
+// right one or Escape closes; the wheel turns on or back.
+PageTurn wait_page_turn(Ui& ui, const FieldTable& table) {
+  for (;;) {
+    const int code = wait_any_press(ui, table);
+    if (code == kKeyEscape) return PageTurn::kClose;
+    if (code == kKeyWheelDown) return PageTurn::kWheelOn;
+    if (code == kKeyWheelUp) return PageTurn::kWheelBack;
+    if (code >= 0) return ui.mouse.press_buttons == kRightButton ? PageTurn::kClose : PageTurn::kOn;
+  }
+}
+
 void draw_page(Ui& ui, const WorkArea& area, const HelpPage& page) {
   HiddenCursor hidden(ui);
   clear_area(ui, area);
@@ -79,13 +93,28 @@ ErrorCode show_help_topic(Ui& ui, std::string_view program_dir, const WorkArea& 
     return kOk;
   }
   const FieldTable screen = whole_screen(ui);
+  int shown = 0;  // the number of the page on the screen, from 0
   for (;;) {
     const HelpPage page = read_help_page(file);
     draw_page(ui, area, page);
     mouse_show(ui);
     wait_all_released(ui, screen);
-    const int buttons = wait_mouse_press(ui, screen);
-    if (page.end_of_file || page.topic_ended() || buttons == kRightButton) break;
+    const bool last = page.end_of_file || page.topic_ended();
+    // The wheel stops at the first and the last page.
+    PageTurn turn = PageTurn::kOn;
+    do {
+      turn = wait_page_turn(ui, screen);
+    } while ((turn == PageTurn::kWheelOn && last) || (turn == PageTurn::kWheelBack && shown == 0));
+    if (turn == PageTurn::kClose || (turn == PageTurn::kOn && last)) break;
+    if (turn == PageTurn::kWheelBack) {
+      // The file is read page by page: the one before is found from the start.
+      file.close();
+      if (file.open(help_file_path(program_dir)) != kOk || !find_help_topic(file, title)) break;
+      for (int n = 0; n < shown - 1; ++n) read_help_page(file);
+      --shown;
+    } else {
+      ++shown;
+    }
   }
   if (mouse_button_down(ui, 7)) wait_all_released(ui, screen);
   discard_mouse_motion(ui);
@@ -107,7 +136,7 @@ bool help_index(Ui& ui, std::string_view program_dir, const WorkArea& area) {
     write_text(ui, area.x + 200, area.y + 10, "Hilfe-Verzeichnis");
     write_text(ui, area.x + 10, area.y + 30, "Wählen Sie aus den Themen mit der linken Taste (Rechts=Abbruch):"_cp437);
     if (!skip_to_topic_list(file)) {
-      show_error_box(kBanner + "Im Hilfe-File keine Themenliste|gefunden!||Keine Hilfe möglich!");
+      show_error_box(kBanner + "Im Hilfe-File keine Themenliste|gefunden!||Keine Hilfe möglich!"_cp437);
       mouse_show(ui);
       return true;
     }
