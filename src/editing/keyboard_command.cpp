@@ -39,7 +39,10 @@ void keyboard_command(EditorApp& app, int code) {
     scroll_step(app, field, kHoldLeft);
     e.last_field = field;
   };
-  const auto wheel = [&](int field) { scroll_step(app, field, kClickRight); };
+  const auto wheel = [&](int field) {
+    scroll_step(app, field, kClickRight);
+    e.last_field = field;  // its roll button is drawn raised again
+  };
   switch (code) {
     case 27:
       reset_mouse(app);

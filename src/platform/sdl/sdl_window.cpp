@@ -278,7 +278,8 @@ class SdlEvents : public EventSource {
   void wheel(Pc& pc, const SDL_MouseWheelEvent& w) {
     int dx = w.x, dy = w.y;
     if (w.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
-    if ((SDL_GetModState() & KMOD_SHIFT) != 0 && dx == 0) dx = dy, dy = 0;
+    // Shift turns it sideways: down goes right, as in other editors.
+    if ((SDL_GetModState() & KMOD_SHIFT) != 0 && dx == 0) dx = -dy, dy = 0;
     const auto push = [&](int count, std::uint8_t positive, std::uint8_t negative) {
       for (int i = 0; i < std::min(std::abs(count), 8); ++i)
         bios_push_key(pc.bios, BiosKey{0, count > 0 ? positive : negative});
