@@ -33,8 +33,8 @@ class WindowControls : public XvfbWindow {
 
   // The framebuffer a scripted run shows at its end ("shot" last).
   Framebuffer scripted(const std::string& file, const std::string& script) {
-    const std::string run_dir = dir + "/scripted";
-    std::filesystem::create_directories(run_dir);
+    // Beside the window's folder, which the file selector lists.
+    const std::string run_dir = fresh_dir("tavo_e2e_window_scripted");
     std::ofstream(run_dir + "/run.script") << script << "wait 5\nshot ref.png\n";
     Launch l;
     l.args = {tavo_binary(), "/MD", dir + "/" + file};
