@@ -49,14 +49,11 @@ int active_height(const EditorApp& app) {
   return root != nullptr && root->object ? root->object->overall.h_s : 0;
 }
 
-WindowStatus window_status(EditorApp& app) {
-  WindowStatus status;
-  status.free_bytes = heap_budget().free_bytes();
-  status.hierarchy = app.editor.call_depth;
+std::string structogram_dimensions(const EditorApp& app, const TreeNode* root) {
   DimensionsInput in;
   const PrinterDefinition& def = app.printer_state->definition;
   in.printer = def.printer_ready && app.printer.printer_type != kNoPrinter;
-  if (const TreeNode* root = app.program.active; root != nullptr && root->object) {
+  if (root != nullptr && root->object) {
     in.w_p = root->object->overall.w_p;
     in.h_p = root->object->overall.h_p;
     if (const RootPart* part = root->object->root()) in.turned = part->turned;
@@ -65,7 +62,14 @@ WindowStatus window_status(EditorApp& app) {
   in.horizontal_dpi = def.density_full_horizontal;
   in.vertical_dpi = def.density_full_vertical;
   in.inch = app.printer.inch_display;
-  status.dimensions = dimensions_text(in);
+  return dimensions_text(in);
+}
+
+WindowStatus window_status(EditorApp& app) {
+  WindowStatus status;
+  status.free_bytes = heap_budget().free_bytes();
+  status.hierarchy = app.editor.call_depth;
+  status.dimensions = structogram_dimensions(app, app.program.active);
   return status;
 }
 

@@ -17,6 +17,8 @@ void lay_out_all(EditorApp& app);
 
 // The status fields' values for the active structogram.
 WindowStatus window_status(EditorApp& app);
+// The "Ausmaße" text of one structogram: its print size as laid out last.
+std::string structogram_dimensions(const EditorApp& app, const TreeNode* root);
 
 // The whole editor screen (cursor hidden meanwhile).
 void draw_whole_screen(EditorApp& app);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editing/screen_update.h"
 #include "output/print_job/page_preview.h"
 #include "output/print_job/print_job.h"
 #include "platform/heap_budget.h"
@@ -51,6 +52,11 @@ void print_from_editor(EditorApp& app, bool without_question, bool selected_only
     HiddenCursor hidden(app.ui);
     WindowCanvas w = app.canvas();
     show_free_memory(w, heap_budget().free_bytes());
+  };
+  job.hooks.show_dimensions = [&app](const TreeNode* root) {
+    HiddenCursor hidden(app.ui);
+    WindowCanvas w = app.canvas();
+    show_dimensions(w, structogram_dimensions(app, root != nullptr ? root : app.program.active));
   };
   job.hooks.busy_cursor = [&app](bool busy) {
     set_mouse_cursor(app.ui, busy ? busy_cursor() : normal_cursor());

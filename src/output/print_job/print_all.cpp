@@ -78,6 +78,8 @@ bool print_all(PrintJob& job, bool without_question, bool selected_only) {
     if (job.error != kOk) break;
     const std::string name = name_of(root);
     if (job.system.confirm_print_each) {
+      // The question points at the status line: it shows this one's size.
+      if (job.hooks.show_dimensions) job.hooks.show_dimensions(root);
       if (job.system.melody_after_work) dialogs().request_sound(BoxSound::kAttention);
       const std::string text = "Ausdruck des nächsten|Struktogramms:|>"_cp437 + name +
                                "<||Ausmaße siehe unterer Fenster-|rand..."_cp437;
@@ -96,6 +98,7 @@ bool print_all(PrintJob& job, bool without_question, bool selected_only) {
       last = true;  // the page counts as ejected
     }
   }
+  if (job.system.confirm_print_each && job.hooks.show_dimensions) job.hooks.show_dimensions(nullptr);
   // A sheet that holds something is ejected; an empty one is not.
   if (!last && sheet_in_use(job.printer)) eject_sheet(job);
   dialogs().play_sound(BoxSound::kAttention);

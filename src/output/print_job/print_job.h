@@ -26,6 +26,9 @@ namespace tavo {
 struct PrintJobHooks {
   std::function<void()> show_free_memory;        // the main screen's status field
   std::function<void(bool busy)> busy_cursor;    // around laying out all structograms
+  // The status line's size field for the structogram a question is about
+  // (laid out for print), and for the active one again afterwards (nullptr).
+  std::function<void(const TreeNode* root)> show_dimensions;
   // Loads the job's vector font (a file of the font directory) into the
   // job's font and reports its own failure; empty: the job reads the file
   // and reports 2002.
