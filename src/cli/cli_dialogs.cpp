@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/host_file_name.h"
+#include "ui/boxes/box_layout.h"
 
 namespace tavo::cli {
 
@@ -142,11 +143,25 @@ ErrorCode CliDialogs::file_selector(FileSelection& selection) {
 std::string CliDialogs::about(const std::string& argument) {
   std::string before = std::move(subject_);
   subject_ = argument;
-  if (!argument.empty()) typed_names_[absolute(argument)] = argument;
+  subject_exact_ = argument.empty() || argument == "-" ? std::string() : exact_host_path(argument);
+  know(argument);
   return before;
 }
 
-void CliDialogs::write_line(std::string_view path, std::string_view text) {
+void CliDialogs::know(const std::string& argument) {
+  if (!argument.empty() && argument != "-") typed_names_[absolute(argument)] = argument;
+}
+
+void CliDialogs::write_line(std::string_view path, std::string_view box_text) {
+  // The lines a box gives the name of its file: the message names it in front.
+  std::string_view text = box_text;
+  for (int lines = kBoxMaxLines; lines >= 1 && !subject_exact_.empty(); --lines) {
+    const std::string name = "|" + box_path_lines(subject_exact_, lines);
+    if (text.ends_with(name)) {
+      text.remove_suffix(name.size());
+      break;
+    }
+  }
   if (!path.empty()) {
     write_message(path, text);
     return;

@@ -30,6 +30,9 @@ class CliDialogs : public Dialogs {
   // The file the messages are about from now on, as the command line names
   // it (empty: none); returns the one before.
   std::string about(const std::string& argument);
+  // A file of the command line: messages that name it by its host path
+  // show it as typed.
+  void know(const std::string& argument);
 
   // The command's answer to a question its flags decide; none: the default
   // button (or the first).
@@ -47,6 +50,7 @@ class CliDialogs : public Dialogs {
  private:
   void write_line(std::string_view path, std::string_view text);
   std::string subject_;                            // as typed
+  std::string subject_exact_;                      // its exact form, as boxes name it
   std::map<std::string, std::string> typed_names_;  // absolute host path -> as typed
   bool noted_ = false;  // the box being answered was shown as a note
 };

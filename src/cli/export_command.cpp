@@ -162,6 +162,7 @@ int run_export(const Invocation& invocation) {
                state.font, text_size, output};
 
   const std::string kind = upper_case(std::string(extension_of(options.format)).substr(1));
+  state.dialogs.about(output_name(out));  // the writing's errors name OUT
   ErrorCode error = kOk;
   if (!options.all || options.format == VectorFormat::kPdf) {
     if (!may_write_over(state, out, kind)) return kExitError;

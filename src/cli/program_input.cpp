@@ -85,7 +85,9 @@ bool reads_several(const std::vector<std::string>& arguments) {
 }
 
 void note_input(CliState& state, const std::string& argument, const std::string& kind) {
-  if (argument != "-") state.inputs.push_back({argument, kind});
+  if (argument == "-") return;
+  state.inputs.push_back({argument, kind});
+  state.dialogs.know(argument);
 }
 
 InputRead load_program_input(CliState& state, const std::vector<std::string>& arguments) {
