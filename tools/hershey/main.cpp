@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   }
   source.weight = std::stoi(argv[4]);
   std::vector<std::uint8_t> bytes;
-  if (!hershey::write_chr(hershey::compose_cp437(source), argv[5], argv[7], bytes, error)) {
+  if (!hershey::write_chr(hershey::compose_cp437(source), argv[5], argv[6], bytes, error)) {
     std::fprintf(stderr, "hershey_to_chr: %s: %s\n", argv[7], error.c_str());
     return 1;
   }

@@ -101,8 +101,10 @@ std::string system_config_host_dir() {
   // share/tavo/ of the prefix P: P is two folders up.
   const fs::path data = fs::path(find_data_folder().host_dir).parent_path();
   const fs::path prefix = data.parent_path().parent_path();
-  if (prefix == "/usr" || prefix == "/") return "/etc/tavo/";
-  return with_slash((prefix / "etc" / "tavo").string());
+  // A prefix R/usr (the system's /usr, or an unpacked root R) keeps its
+  // settings in R/etc, as a package installs them.
+  const fs::path etc = prefix.filename() == "usr" ? prefix.parent_path() / "etc" : prefix / "etc";
+  return with_slash((etc / "tavo").string());
 }
 
 bool make_host_directories(const std::string& host_dir) {

@@ -35,7 +35,7 @@ bool program_data_installed();
 // The host folders of an installed tree's settings, each ending in "/":
 // the user's ($XDG_CONFIG_HOME/tavo/, an absolute XDG_CONFIG_HOME only, else
 // $HOME/.config/tavo/; empty without either) and the system's (/etc/tavo/ for
-// the prefix /usr, P/etc/tavo/ for another prefix P).
+// the prefix /usr, R/etc/tavo/ for a prefix R/usr, else P/etc/tavo/).
 std::string user_config_host_dir();
 std::string system_config_host_dir();
 // Creates a host folder and the folders above it; false when that fails.

@@ -217,3 +217,33 @@ TEST(DosDirectory, SearchHonoursAttributes) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo::testing {
+namespace {
+
+TEST(DosLookup, CommandLineNamesInUtf8BecomeTheDosNamesOfTheirFiles) {
+  TempTree tree;
+  const struct {
+    std::string given;
+    std::string dos;
+  } cases[] = {
+      {"plain.smd", "plain.smd"},                  // ASCII as it stands
+      {"\xC3\x9C" "bung.smd", "\x9A" "bung.smd"},  // Übung: its CP437 form
+      {"\x9A" "bung.smd", "\x9A" "bung.smd"},      // no UTF-8: CP437 bytes already
+      {"\xE6\x97\xA5.smd", "_.smd"},               // 日 has no CP437 form, no file: a stand-in
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos_form_of_host_name(c.given), c.dos) << c.given;
+
+  // An existing file without a CP437 name: its alias, which leads back to it.
+  tree.file("\xE6\x97\xA5\xE6\x9C\xAC.smd", "x");  // 日本.smd
+  const std::string japanese = (tree.root() / "\xE6\x97\xA5\xE6\x9C\xAC.smd").string();
+  const std::string dos = dos_form_of_host_name(japanese);
+  EXPECT_EQ(dos.rfind("D:\\", 0), 0u) << dos;
+  EXPECT_NE(dos.find('~'), std::string::npos) << dos;
+  ResolvedPath resolved;
+  ASSERT_EQ(resolve_dos_path(dos_state(), dos, resolved), kOk);
+  EXPECT_EQ(resolved.host_path, japanese);
+}
+
+}  // namespace
+}  // namespace tavo::testing
