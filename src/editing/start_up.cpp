@@ -112,6 +112,7 @@ void finish_start(EditorApp& app) {
   define_screen_regions(app);
   if (load_font_by_name(app, app.settings.font_file_name) != kOk) app.editor.vector_font_available = false;
   load_command_line_files(app);
+  offer_rescue_files(app);
   follow_active_structogram(app);
   lay_out_active(app);
   // The cursor is hidden since the start's check; the main loop shows and

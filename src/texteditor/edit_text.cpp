@@ -27,12 +27,27 @@ void edit_text(Ui& ui, TextEditorState& state, TextLineList& text, EditorCursor&
   host.set_window_view_port();
   int dx = 0, dy = 0;
   take_mouse_motion(ui, dx, dy);  // motion from before the editor does not count
+  state.open_session = &s;
   run_editor(s, host);
+  state.open_session = nullptr;
   if (s.abandoned && s.has_restore_copy) text = std::move(s.restore_copy);
   cursor = s.cursor;
   if (s.abandoned && s.has_restore_copy) cursor = EditorCursor{};
   restore_copy = s.abandoned;
   set_view_port(ui.out, previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
+}
+
+bool settle_open_text(TextEditorState& state) {
+  EditorSession* s = state.open_session;
+  if (s == nullptr) return false;
+  store_current_line(*s);
+  if (!s->has_restore_copy) return true;
+  const TextLine* now = s->text.first;
+  const TextLine* before = s->restore_copy.first;
+  for (; now != nullptr && before != nullptr; now = now->next, before = before->next) {
+    if (now->text() != before->text()) return true;
+  }
+  return now != before;
 }
 
 }  // namespace tavo

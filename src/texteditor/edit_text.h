@@ -25,6 +25,11 @@ namespace tavo {
 void edit_text(Ui& ui, TextEditorState& state, TextLineList& text, EditorCursor& cursor, const EditorWindow& window,
                bool& restore_copy);
 
+// The text of the open editor as if it had been left with saving (the line
+// being edited stored into its list); true when it differs from the text
+// the call began with, or when that is not known. False when no editor is open.
+bool settle_open_text(TextEditorState& state);
+
 // The same loop over any host (the commands without a screen).
 void run_editor(EditorSession& s, EditorHost& host);
 

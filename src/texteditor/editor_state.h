@@ -10,6 +10,8 @@
 
 namespace tavo {
 
+struct EditorSession;
+
 inline constexpr int kMinTabWidth = 2;
 inline constexpr int kMaxTabWidth = 20;
 // Search, replacement and option strings hold at most 33 characters.
@@ -68,6 +70,9 @@ struct TextEditorState {
   // says TAVO.HLP is missing from `program_dir` (a DOS path).
   std::function<ErrorCode(std::string_view title)> show_help_topic;
   std::string program_dir;
+  // The call that is running, while the editor is open: the rescue of a
+  // program ends by a signal takes its text from there.
+  EditorSession* open_session = nullptr;
 };
 
 inline constexpr std::uint8_t kMessageColour = 0x4F;

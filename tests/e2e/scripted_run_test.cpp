@@ -113,7 +113,8 @@ TEST(Tavo, ATerminationSignalEndsWith128PlusTheSignal) {
     l.args = {tavo_binary()};
     l.unset = {"TAVO_SCRIPT"};
     l.env = {"TAVO_VIDEO=headless"};
-    const std::string out = fresh_dir("tavo_e2e_signal") + "/out.txt";
+    l.dir = fresh_dir("tavo_e2e_signal");
+    const std::string out = l.dir + "/out.txt";
     const pid_t pid = start_program(l, out);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "tavo ended by itself: " << read_file(out);

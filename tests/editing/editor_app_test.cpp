@@ -125,36 +125,44 @@ TEST(RescueMessage, NamesThePathInBoxLinesOrTheFailure) {
     std::string path;
     std::string text;
   } cases[] = {
-      {0, "C:\\TAVO\\TAVOTEMP.$$$", "|Alle Daten wurden in der Datei|C:\\TAVO\\TAVOTEMP.$$$|gespeichert!"},
-      // Long paths are broken after a backslash, every line within the box.
-      {0, "C:\\PROJEKTE\\STRUKTOGRAMME\\ABLAGE\\ALT\\TAVOTEMP.$$$",
-       "|Alle Daten wurden in der Datei|C:\\PROJEKTE\\STRUKTOGRAMME\\|ABLAGE\\ALT\\TAVOTEMP.$$$|gespeichert!"},
-      {0, "C:\\" + std::string(40, 'X') + "\\TAVOTEMP.$$$",
-       "|Alle Daten wurden in der Datei|C:\\" + std::string(29, 'X') + "|" + std::string(11, 'X') +
-           "\\TAVOTEMP.$$$|gespeichert!"},
+      {0, "/home/anna/TAVOTEMP.$$$", "|Alle Daten wurden in der Datei|/home/anna/TAVOTEMP.$$$|gespeichert!"},
+      // Long paths are broken after a slash, every line within the box.
+      {0, "/home/anna/projekte/struktogramme/alt/TAVOTEMP.$$$",
+       "|Alle Daten wurden in der Datei|/home/anna/projekte/|struktogramme/alt/TAVOTEMP.$$$|gespeichert!"},
+      {0, "/" + std::string(40, 'x') + "/TAVOTEMP.$$$",
+       "|Alle Daten wurden in der Datei|/" + std::string(31, 'x') + "|" + std::string(9, 'x') +
+           "/TAVOTEMP.$$$|gespeichert!"},
+      // The host name as the screen font shows it.
+      {0, "/home/j\xc3\xbcrgen/TAVOTEMP.$$$", "|Alle Daten wurden in der Datei|/home/j\x81rgen/TAVOTEMP.$$$|gespeichert!"},
       {150, "", "|Die Daten konnten in keiner|Datei gespeichert werden!|(Fehler 150)"},
   };
   for (const Case& c : cases) EXPECT_EQ(rescue_message(c.error, c.path), c.text) << c.path;
 }
 
-TEST_F(EditorAppTest, TheRescueFileHoldsTheWholeProgram) {
+// Rescue files are never replaced: each rescue takes the next free name.
+TEST_F(EditorAppTest, RescuesTakeTheNextFreeName) {
   app->program.program_name.assign("Gerettet");
   app->dirs.start_dir = dos_dir(dir);
-  ASSERT_EQ(write_rescue_file(*app), kOk);
-  ASSERT_EQ(write_rescue_file(*app), kOk);  // again: no question, the first becomes the backup
-  EXPECT_TRUE(std::filesystem::exists(dir / "TAVOTEMP.BAK"));
+  std::string first;
+  std::string second;
+  ASSERT_EQ(write_rescue_file(*app, &first), kOk);
+  ASSERT_EQ(write_rescue_file(*app, &second), kOk);
+  EXPECT_EQ(first, (dir / "TAVOTEMP.$$$").string());
+  EXPECT_EQ(second, (dir / "TAVOTEMP.$01").string());
+  EXPECT_FALSE(std::filesystem::exists(dir / "TAVOTEMP.BAK"));
   EXPECT_TRUE(boxes.texts.empty());
-  const std::string rescue = app->dirs.start_dir + kRescueFileName;
-  StructogramList back;
-  Settings s;
-  PrinterSettings p;
-  SmdContext context{back, s, p, {}, {}};
-  ASSERT_EQ(init_structogram_list(s.symbol_defaults, back), kOk);
-  ASSERT_EQ(load_as_new(context, rescue), kOk);
-  EXPECT_EQ(back.program_name.str(), "Gerettet");
-  int statements = 0;
-  for (const TreeNode* n = back.first->first_column; n != nullptr; n = n->next) ++statements;
-  EXPECT_EQ(statements, 80);
+  for (const std::string& rescue : {app->dirs.start_dir + kRescueFileName, app->dirs.start_dir + "TAVOTEMP.$01"}) {
+    StructogramList back;
+    Settings s;
+    PrinterSettings p;
+    SmdContext context{back, s, p, {}, {}};
+    ASSERT_EQ(init_structogram_list(s.symbol_defaults, back), kOk);
+    ASSERT_EQ(load_as_new(context, rescue), kOk);
+    EXPECT_EQ(back.program_name.str(), "Gerettet");
+    int statements = 0;
+    for (const TreeNode* n = back.first->first_column; n != nullptr; n = n->next) ++statements;
+    EXPECT_EQ(statements, 80);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct EditingState {
   CallStack call_stack;
   TextEditorState text_editor;  // insert mode and auto-indent outlive each call
   ClipboardFace clipboard_face = ClipboardFace::kEmpty;
+  // The text editor is open on a text of the program (not on a report).
+  bool program_text_open = false;
 };
 
 }  // namespace tavo

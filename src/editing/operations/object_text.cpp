@@ -53,7 +53,9 @@ void edit_text_with_editor(EditorApp& app, EditingState& state, TextLineList& te
   set_tab_width(state.text_editor, app.settings.editor_tab_width);
   EditorCursor cursor;
   bool restore = true;
+  state.program_text_open = true;
   edit_text(app.ui, state.text_editor, text, cursor, EditorWindow{}, restore);
+  state.program_text_open = false;
   set_view_port(app.out, 0, 0, m.screen_max_x, m.screen_max_y, true);
 }
 

@@ -135,6 +135,13 @@ ErrorCode DosTextWriter::create(std::string_view path, DosBackup backup) {
   return dos_create(path, handle_, backup);
 }
 
+ErrorCode DosTextWriter::create_new(std::string_view path) {
+  (void)close();  // a file still open from before is finished as it stands
+  error_ = kOk;
+  buffer_.clear();
+  return dos_create_new(path, handle_);
+}
+
 void DosTextWriter::create_in_memory(std::string& sink) {
   (void)close();  // a file still open from before is finished as it stands
   error_ = kOk;

@@ -73,6 +73,9 @@ class DosTextWriter {
 
   // Creates the file (or a device), as dos_create does; 0 or the DOS error.
   [[nodiscard]] ErrorCode create(std::string_view path, DosBackup backup = DosBackup::kNone);
+  // Creates a file that did not exist, as dos_create_new does (80 when the
+  // name is taken); one not closed complete is removed again.
+  [[nodiscard]] ErrorCode create_new(std::string_view path);
   // Writes into `sink` (appended to) instead of a file, until closed.
   void create_in_memory(std::string& sink);
   // Text as it is / text and CR LF. The first failure stays and later writes
