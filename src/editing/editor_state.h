@@ -5,6 +5,7 @@
 
 #include "files/source/generation_state.h"
 #include "model/struk.h"
+#include "platform/dos/dos_file.h"
 #include "platform/error_code.h"
 
 namespace tavo {
@@ -15,6 +16,7 @@ inline constexpr std::size_t kMaxDefaultFileNameLength = 100;
 struct EditorState {
   std::string active_name;                      // finds the active structogram again
   std::string default_file_name = "OHNENAME.SMD";  // the current structogram file
+  DosFileStamp file_stamp;  // that file as it was loaded or last saved
   std::string load_mask = "*.SMD";              // structogram files
   std::string stack_save_mask = "*.SMD";        // saving from the stack window
   std::string text_mask = "*.*";                // source output and text files

@@ -230,6 +230,7 @@ void offer_rescue_files(EditorApp& app) {
   // A new name: the next save must not write over the rescue file, and
   // the program is saved nowhere else yet.
   app.editor.default_file_name = app.dirs.start_dir + kRescuedProgramName;
+  app.editor.file_stamp = DosFileStamp{};
   mark_modified(app.program);
 }
 

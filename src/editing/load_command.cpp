@@ -11,6 +11,7 @@
 #include "files/source_import/source_import.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 #include "ui/dialogs.h"
 #include "ui/events/cursor_shapes.h"
@@ -27,7 +28,23 @@ using namespace tavo::literals;
 void remember_program_file(EditorApp& app, const std::string& path) {
   const std::string full = full_path(path);
   app.editor.default_file_name = full;
+  app.editor.file_stamp = dos_file_stamp(full);
   app.dirs.smd_current_dir = directory_part(full);
+}
+
+void note_file_written(EditorApp& app, const std::string& path) {
+  if (full_path(path) == app.editor.default_file_name) app.editor.file_stamp = dos_file_stamp(path);
+}
+
+bool confirm_replacing_program_file(EditorApp& app, const std::string& path) {
+  const DosFileStamp& known = app.editor.file_stamp;
+  if (!known.exists || full_path(path) != app.editor.default_file_name) return true;
+  const DosFileStamp now = dos_file_stamp(path);
+  if (!now.exists || now == known) return true;
+  const SplitPath split = split_path(path);
+  const std::string question = "|Das File »"_cp437 + split.name + split.ext +
+                               "«|wurde inzwischen von einem|anderen Programm geändert!||Trotzdem überschreiben?"_cp437;
+  return message_box(2, question, 2, "    Ja|   Nein") == 1;
 }
 
 void follow_active_structogram(EditorApp& app) {

@@ -18,8 +18,18 @@ void load_command(EditorApp& app);
 
 // The file the program was read from or saved to becomes the current file:
 // the structogram selector starts in its directory with its name, so that
-// saving goes back to where the file came from.
+// saving goes back to where the file came from. Its stamp is kept, so that
+// a save can tell whether another program has changed it since.
 void remember_program_file(EditorApp& app, const std::string& path);
+
+// After a write to `path`: when it is the program's file, what is there now
+// is the version the editor knows.
+void note_file_written(EditorApp& app, const std::string& path);
+
+// Before a save replaces `path`: when it is the program's file and another
+// program has changed it since it was loaded or last saved, the question
+// whether to overwrite it all the same. True to go on writing.
+bool confirm_replacing_program_file(EditorApp& app, const std::string& path);
 
 // After the list changed: the active structogram's name, and a full redraw.
 void follow_active_structogram(EditorApp& app);

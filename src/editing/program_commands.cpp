@@ -44,6 +44,7 @@ bool choose_structogram_file(EditorApp& app, const std::string& title, bool savi
 }
 
 bool save_all_to(EditorApp& app, const std::string& path) {
+  if (!confirm_replacing_program_file(app, path)) return false;
   set_mouse_cursor(app.ui, busy_cursor());
   bool written = false;
   const ErrorCode e = write_all(app.smd, path, &written);
@@ -69,9 +70,10 @@ void save_program(EditorApp& app) {
   if (!choose_structogram_file(app, answer == 1 ? " Alles Speichern " : " Aktives Speichern ", true, path)) return;
   if (answer == 1) {
     save_all_to(app, path);
-  } else {
+  } else if (confirm_replacing_program_file(app, path)) {
     set_mouse_cursor(app.ui, busy_cursor());
-    (void)write_active(app.smd, path);  // the writer reports its own errors
+    bool written = false;
+    if (write_active(app.smd, path, &written) == kOk && written) note_file_written(app, path);
     set_mouse_cursor(app.ui, normal_cursor());
   }
   app.editor.redraw_all = true;

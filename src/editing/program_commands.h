@@ -17,7 +17,8 @@ bool choose_structogram_file(EditorApp& app, const std::string& title, bool savi
 void save_program(EditorApp& app);
 // Field 18 and Alt+X: ends the main loop, offering to save unsaved changes.
 void program_end(EditorApp& app);
-// All structograms into `path` with the busy cursor; true when written.
+// All structograms into `path` with the busy cursor, after asking when
+// another program has changed the program's file since; true when written.
 bool save_all_to(EditorApp& app, const std::string& path);
 // A left click on the name strip.
 void edit_program_name(EditorApp& app);

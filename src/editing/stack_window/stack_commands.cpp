@@ -155,8 +155,13 @@ void save_selected(EditorApp& app, bool only_selected) {
   }
   if (result != kOk || selection.aborted || selection.file_name.empty()) return;
   if (!selection.directory.empty()) app.dirs.smd_current_dir = selection.directory;
+  if (!confirm_replacing_program_file(app, selection.file_name)) return;
   set_mouse_cursor(app.ui, busy_cursor());
-  (void)write_selected(app.smd, selection.file_name, only_selected);  // the writer reports its own errors
+  bool written = false;
+  // The writer reports its own errors.
+  if (write_selected(app.smd, selection.file_name, only_selected, &written) == kOk && written) {
+    note_file_written(app, selection.file_name);
+  }
   set_mouse_cursor(app.ui, normal_cursor());
 }
 

@@ -434,6 +434,20 @@ ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes) {
   return kOk;
 }
 
+DosFileStamp dos_file_stamp(std::string_view path) {
+  DosFileStamp stamp;
+  ResolvedPath resolved;
+  if (resolve_dos_path(dos_state(), path, resolved) != kOk || !resolved.exists) return stamp;
+  struct stat info {};
+  if (stat(resolved.host_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified_ns = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return stamp;
+}
+
 ErrorCode dos_host_path(std::string_view path, std::string& host_path) {
   ResolvedPath resolved;
   const ErrorCode error = resolve_dos_path(dos_state(), path, resolved);

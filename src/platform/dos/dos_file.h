@@ -87,6 +87,20 @@ bool dos_file_exists(std::string_view path);
 bool dos_is_stream(std::string_view path);
 [[nodiscard]] ErrorCode dos_get_attributes(std::string_view path, std::uint8_t& attributes);
 
+// What tells one version of a file from the next: the host file it is (a
+// file replaced by another has another), its size and modification time.
+struct DosFileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  bool operator==(const DosFileStamp&) const = default;
+};
+// The stamp of the file a DOS path names now (links followed); a missing
+// file, a directory or a device has none (exists false).
+DosFileStamp dos_file_stamp(std::string_view path);
+
 // The host path behind a DOS path (for the few edges that hand a path to the
 // host, such as exec); 3 when not resolvable, 2 when it does not exist.
 [[nodiscard]] ErrorCode dos_host_path(std::string_view path, std::string& host_path);
