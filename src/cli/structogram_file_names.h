@@ -1,22 +1,9 @@
 #pragma once
-// File names after structograms, for the commands that write one file per
-// structogram: the name in UTF-8 with / \ : * ? " < > | and control
-// characters as "_", and "-2", "-3" ... for a name that clashes (also by
-// case) with one handed out before.
-#include <set>
-#include <string>
-#include <string_view>
+// The commands name their per-structogram files as the editor does.
+#include "files/structogram_file_names.h"
 
 namespace tavo::cli {
 
-class StructogramFileNames {
- public:
-  // The file name (without directory) for the structogram named `name`
-  // (CP437), ending in `extension` (".svg").
-  std::string next(std::string_view name, std::string_view extension);
-
- private:
-  std::set<std::string> taken_;  // upper-cased, without the extension
-};
+using tavo::StructogramFileNames;
 
 }  // namespace tavo::cli

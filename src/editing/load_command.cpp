@@ -4,6 +4,7 @@
 
 #include "editing/editor_app.h"
 #include "editing/history/history_commands.h"
+#include "editing/history/program_snapshot.h"
 #include "editing/program_commands.h"
 #include "editing/screen_update.h"
 #include "files/nsd/nsd_import.h"
@@ -57,6 +58,35 @@ void follow_active_structogram(EditorApp& app) {
   app.editor.redraw_all = true;
 }
 
+namespace {
+
+// The program before an NSD import: a failed import (a diagram nested past
+// the limit, say) gives it back as it was, changed mark included, so that
+// nothing half-imported is ever saved over the program's file.
+struct BeforeImport {
+  explicit BeforeImport(EditorApp& app)
+      : program(capture_program(app, nullptr)), view(capture_view(app)), modified(app.program.modified) {}
+  void put_back(EditorApp& app) const {
+    const ProgramSnapshot now = capture_program(app, &program);
+    (void)restore_program(app, now, program);  // reports its own error, and keeps what it has then
+    restore_view(app, view);
+    app.program.modified = modified;
+    lay_out_active(app);
+  }
+  ProgramSnapshot program;
+  ViewState view;
+  bool modified;
+};
+
+ErrorCode import_nsd_keeping_the_program(EditorApp& app, const std::string& path, bool as_new) {
+  const BeforeImport before(app);
+  const ErrorCode e = import_nsd_files(app.smd, {path}, as_new);
+  if (e != kOk) before.put_back(app);
+  return e;
+}
+
+}  // namespace
+
 ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   app.editor.call_depth = 1;
   set_mouse_cursor(app.ui, busy_cursor());
@@ -64,10 +94,12 @@ ErrorCode load_program_as_new(EditorApp& app, const std::string& path) {
   // file beside it, never into what was imported.
   const bool diagram = is_nsd_file_name(path);
   const std::optional<SourceLanguage> language = source_language_of_file(path);
-  const ErrorCode e = diagram    ? import_nsd_files(app.smd, {path}, true)
+  const ErrorCode e = diagram    ? import_nsd_keeping_the_program(app, path, true)
                       : language ? import_source_file(app.smd, path, *language, true)
                                  : load_as_new(app.smd, path);
   set_mouse_cursor(app.ui, normal_cursor());
+  // The program is back as it was: its file name and history stay.
+  if (diagram && e != kOk) return e;
   // A file that could not be opened leaves the program as it was.
   if (e == kOk) remember_program_file(app, diagram || language ? path.substr(0, path.rfind('.')) + ".SMD" : path);
   follow_active_structogram(app);
@@ -100,7 +132,7 @@ void load_command(EditorApp& app) {
   }
   set_mouse_cursor(app.ui, busy_cursor());
   // The import reports its own errors.
-  if (is_nsd_file_name(path)) (void)import_nsd_files(app.smd, {path}, false);
+  if (is_nsd_file_name(path)) (void)import_nsd_keeping_the_program(app, path, false);
   else if (const auto language = source_language_of_file(path)) import_source_file(app.smd, path, *language, false);
   else (void)load_in_addition(app.smd, path);  // the load reports its own errors
   set_mouse_cursor(app.ui, normal_cursor());

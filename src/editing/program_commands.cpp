@@ -1,11 +1,22 @@
 #include "editing/program_commands.h"
 
+#include <string>
+#include <vector>
+
+
 #include "editing/editor_app.h"
 #include "editing/screen_update.h"
 #include "editing/load_command.h"
 #include "editing/menu_operations.h"
+#include "files/nsd/nsd_export.h"
+#include "files/nsd/nsd_import.h"
 #include "files/smd_writer.h"
+#include "files/structogram_file_names.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_directory.h"
+#include "platform/dos/dos_file.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/host_file_name.h"
 #include "ui/dialogs.h"
 #include "ui/events/cursor_shapes.h"
 #include "ui/events/event_kind.h"
@@ -43,7 +54,63 @@ bool choose_structogram_file(EditorApp& app, const std::string& title, bool savi
   return true;
 }
 
+namespace {
+
+// One NSD diagram for one structogram; several go into files of their own
+// beside each other in the chosen file's folder, named after them (after
+// a question). With `whole_program` a complete save clears the changed
+// mark, and a single file becomes the program's file.
+bool save_as_nsd(EditorApp& app, const std::string& path, bool whole_program) {
+  std::vector<const TreeNode*> roots;
+  if (!whole_program) {
+    if (app.program.active != nullptr) roots.push_back(app.program.active);
+  } else {
+    for (const TreeNode* root = app.program.first; root != nullptr; root = root->next) roots.push_back(root);
+  }
+  if (roots.empty()) return false;
+  if (roots.size() == 1) {
+    if (!confirm_replacing_program_file(app, path)) return false;
+    set_mouse_cursor(app.ui, busy_cursor());
+    bool written = false;
+    const ErrorCode e = write_nsd_file(app.smd, roots.front(), path, &written);
+    set_mouse_cursor(app.ui, normal_cursor());
+    if (e != kOk || !written) return false;
+    if (whole_program) {
+      app.program.modified = false;
+      remember_program_file(app, path);
+    } else {
+      note_file_written(app, path);
+    }
+    return true;
+  }
+  const std::string question = "|" + std::to_string(roots.size()) +
+                               " Struktogramme: jedes wird als|eigenes NSD-File nach seinem|Namen in "
+                               "dieses Verzeichnis|gespeichert.||Fortfahren?";
+  if (message_box(1, question, 1, "    Ja|   Nein") != 1) return false;
+  std::string host_dir;
+  if (const ErrorCode e = dos_host_path(directory_part(full_path(path)), host_dir); e != kOk) {
+    report_error(e, path);
+    return false;
+  }
+  if (host_dir.empty() || host_dir.back() != '/') host_dir += '/';
+  StructogramFileNames names;
+  bool all_written = true;
+  set_mouse_cursor(app.ui, busy_cursor());
+  for (const TreeNode* root : roots) {
+    const std::string file = exact_host_path(host_dir + names.next(root->object->root()->name.view(), ".nsd"));
+    bool written = false;
+    if (write_nsd_file(app.smd, root, file, &written) != kOk || !written) all_written = false;
+  }
+  set_mouse_cursor(app.ui, normal_cursor());
+  if (all_written) app.program.modified = false;
+  return all_written;
+}
+
+}  // namespace
+
 bool save_all_to(EditorApp& app, const std::string& path) {
+  // A name ending in .nsd gets NSD diagrams, never SMD bytes.
+  if (is_nsd_file_name(path)) return save_as_nsd(app, path, true);
   if (!confirm_replacing_program_file(app, path)) return false;
   set_mouse_cursor(app.ui, busy_cursor());
   bool written = false;
@@ -70,6 +137,8 @@ void save_program(EditorApp& app) {
   if (!choose_structogram_file(app, answer == 1 ? " Alles Speichern " : " Aktives Speichern ", true, path)) return;
   if (answer == 1) {
     save_all_to(app, path);
+  } else if (is_nsd_file_name(path)) {
+    save_as_nsd(app, path, false);
   } else if (confirm_replacing_program_file(app, path)) {
     set_mouse_cursor(app.ui, busy_cursor());
     bool written = false;

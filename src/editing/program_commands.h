@@ -19,6 +19,9 @@ void save_program(EditorApp& app);
 void program_end(EditorApp& app);
 // All structograms into `path` with the busy cursor, after asking when
 // another program has changed the program's file since; true when written.
+// A name ending in .nsd (any case) gets the program as NSD: one diagram for
+// a single structogram, else one file per structogram beside each other in
+// that folder, named as tavo-cli's `convert ... DIR --all` names them.
 bool save_all_to(EditorApp& app, const std::string& path);
 // A left click on the name strip.
 void edit_program_name(EditorApp& app);

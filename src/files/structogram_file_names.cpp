@@ -1,11 +1,11 @@
-#include "cli/structogram_file_names.h"
+#include "files/structogram_file_names.h"
 
 #include <string_view>
 
 #include "model/strings.h"
 #include "platform/cp437.h"
 
-namespace tavo::cli {
+namespace tavo {
 
 namespace {
 
@@ -25,4 +25,4 @@ std::string StructogramFileNames::next(std::string_view name, std::string_view e
   return cp437_to_utf8(chosen) + std::string(extension);
 }
 
-}  // namespace tavo::cli
+}  // namespace tavo
