@@ -136,7 +136,12 @@ bool help_index(Ui& ui, std::string_view program_dir, const WorkArea& area) {
     write_text(ui, area.x + 200, area.y + 10, "Hilfe-Verzeichnis");
     write_text(ui, area.x + 10, area.y + 30, "Wählen Sie aus den Themen mit der linken Taste (Rechts=Abbruch):"_cp437);
     if (!skip_to_topic_list(file)) {
-      show_error_box(kBanner + "Im Hilfe-File keine Themenliste|gefunden!||Keine Hilfe möglich!"_cp437);
+      // A file that could not be read to its end (one without end, say) says why.
+      if (file.error() != kOk) {
+        report_error(file.error(), path);
+      } else {
+        show_error_box(kBanner + "Im Hilfe-File keine Themenliste|gefunden!||Keine Hilfe möglich!"_cp437);
+      }
       mouse_show(ui);
       return true;
     }
