@@ -189,10 +189,14 @@ void open_print_output(PrintChannel& channel) {
   channel.port_closed = false;
 }
 
-ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path, DosBackup backup) {
+ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path, DosBackup backup,
+                                  ErrorCode* dos_error) {
   if (channel.redirected) return kErrRedirectionAlreadyOpen;
   DosHandle handle = -1;
-  if (dos_create(path, handle, backup) != kOk) return kErrRedirectionNotCreated;
+  if (const ErrorCode created = dos_create(path, handle, backup); created != kOk) {
+    if (dos_error != nullptr) *dos_error = created;
+    return kErrRedirectionNotCreated;
+  }
   if (channel.port) (void)channel.port->close();  // a port has nothing to put in place
   channel.port_closed = true;
   return open_redirection(channel, std::make_unique<DosFile>(handle));

@@ -36,14 +36,15 @@ void open_print_output(PrintChannel& channel);
 std::string port_device_name(std::uint8_t port_number);
 
 // The print output to a new disk file, for a redirected job: the port is
-// closed, the file created (6703 when it cannot be, 6704 while a redirection
-// is open; with kKeep an old file becomes the backup once the new one is in
-// place). end_redirected_output closes the file (or, when the job did not
-// complete, drops it and keeps the old one) and marks the port closed, so
-// the next job sets it up and opens it again; 0, or the error of putting the
-// file in place.
+// closed, the file created (6703 when it cannot be, DOS's reason then in
+// `dos_error` when given; 6704 while a redirection is open; with kKeep an
+// old file becomes the backup once the new one is in place).
+// end_redirected_output closes the file (or, when the job did not complete,
+// drops it and keeps the old one) and marks the port closed, so the next
+// job sets it up and opens it again; 0, or the error of putting the file in
+// place.
 [[nodiscard]] ErrorCode begin_redirected_output(PrintChannel& channel, const std::string& path,
-                                  DosBackup backup = DosBackup::kNone);
+                                                DosBackup backup = DosBackup::kNone, ErrorCode* dos_error = nullptr);
 [[nodiscard]] ErrorCode end_redirected_output(PrintChannel& channel, bool complete = true);
 
 // Raw mode of the DOS handles 4 (standard printer) and 3 (standard auxiliary

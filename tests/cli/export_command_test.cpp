@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <regex>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,307 @@ TEST_F(ExportTest, TenThousandSymbols) {
   EXPECT_EQ(titles, 10002u);
   EXPECT_NE(svg.find("<title>x9999</title>"), std::string::npos);
   expect_clean(tool("rsvg-convert", "-z 0.05 big.svg -o big.png"), "rsvg-convert");
+}
+
+// A structogram of `statements` statements "zeileN": one column ("tall"),
+// or a parallel construct of `columns` columns ("wide"), turned or not.
+std::string generated_smd(const std::string& name, int statements, int columns, bool turned,
+                          const std::string& tail = "") {
+  const auto statement = [&tail](int n) {
+    return "ANWEISUNG\r\nATTRIBUTE\r\nTEXT\r\nzeile" + std::to_string(n) + tail + "\r\nTEXTEND\r\nATTR_END\r\n";
+  };
+  std::string smd = "PROCEDURE " + name + "\r\nATTRIBUTE\r\n" + (turned ? "ROTATE_ROOT\r\n" : "") + "ATTR_END\r\nBEGIN\r\n";
+  if (columns <= 1) {
+    for (int i = 0; i < statements; ++i) smd += statement(i);
+  } else {
+    smd += "PARALLEL\r\nATTRIBUTE\r\nATTR_END\r\n";
+    for (int c = 0; c < columns; ++c) {
+      smd += "BEGIN\r\n";
+      for (int i = 0; i < statements / columns; ++i) smd += statement(c * (statements / columns) + i);
+      smd += "END\r\n";
+    }
+    smd += "END\r\n";
+  }
+  return smd + "END\r\n";
+}
+
+// The different statements "zeileN" a text holds.
+std::size_t statements_in(const std::string& text) {
+  std::vector<std::string> found;
+  const std::regex statement("zeile[0-9]+");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), statement); it != std::sregex_iterator(); ++it) {
+    found.push_back(it->str());
+  }
+  std::sort(found.begin(), found.end());
+  return static_cast<std::size_t>(std::unique(found.begin(), found.end()) - found.begin());
+}
+
+// Past 65,535 dots (1,100 statements are some 70,000 dots tall) the PDF,
+// the SVG and the PDF printer hold the whole structogram, tall, wide or
+// turned; a PNG that cairo cannot hold is refused with what fits.
+TEST_F(ExportTest, LargeStructogramsAreWholeOrRefusedWithWhatFits) {
+  struct Case {
+    const char* name;
+    int statements;
+    int columns;
+    bool turned;
+    std::string tail;
+  };
+  const Case cases[] = {{"Lang", 1100, 1, false, ""},
+                        {"Breit", 384, 64, false, " und ein noch viel laengerer Text dahinter, breit"},
+                        {"Quer", 1100, 1, true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("BIG.SMD",
+        "PROGRAM " + std::string(c.name) + "\r\n" + generated_smd(c.name, c.statements, c.columns, c.turned, c.tail));
+    export_ok("BIG.SMD big.pdf");
+    const auto [width_pt, height_pt] = pdf_points("big.pdf");
+    EXPECT_GT(std::max(width_pt, height_pt), 65535 * 72.0 / 300) << "not clamped";
+    EXPECT_EQ(statements_in(tool("pdftotext", "big.pdf -").out), static_cast<std::size_t>(c.statements));
+    export_ok("BIG.SMD big.svg");
+    const std::string svg = get("big.svg");
+    EXPECT_EQ(statements_in(svg), static_cast<std::size_t>(c.statements));
+    expect_clean(tool("rsvg-convert", "-z 0.02 big.svg -o small.png"), "rsvg-convert");
+    const CliRun print = run("print BIG.SMD " + bin_file("PDF.PRT") + " printed.pdf");
+    EXPECT_EQ(print.status, 0) << print.err;
+    EXPECT_EQ(statements_in(tool("pdftotext", "printed.pdf -").out), static_cast<std::size_t>(c.statements));
+
+    // The PNG's refusal is the same for each; told once.
+    if (std::string(c.name) != "Lang") continue;
+    const CliRun png = run("export BIG.SMD big.png");
+    EXPECT_EQ(png.status, 1);
+    EXPECT_FALSE(exists("big.png"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(png.err, m,
+                                  std::regex("too large for a PNG: structogram \"" + std::string(c.name) +
+                                             "\" is [0-9]+ x [0-9]+ pixels.*--dpi ([0-9]+) or --scale ([0-9.]+) fits")))
+        << png.err;
+    EXPECT_EQ(png.err.find("cairo fehlt"), std::string::npos) << "no missing library";
+    // What the message offers fits.
+    export_ok("BIG.SMD dpi.png --dpi " + m[1].str());
+    export_ok("BIG.SMD scale.png --scale " + m[2].str());
+    EXPECT_NE(run("export BIG.SMD larger.png --dpi " + std::to_string(std::stoi(m[1]) + 1)).status, 0);
+  }
+}
+
+// --all goes on past a structogram its format cannot hold and names, at the
+// end, what it did not write.
+TEST_F(ExportTest, AllWritesWhatFitsAndNamesWhatItDidNot) {
+  put("TWO.SMD", "PROGRAM Klein\r\n" + generated_smd("Lang", 1500, 1, false) + "\r\n" + generated_smd("Klein", 3, 1, false));
+  const CliRun r = run("export TWO.SMD pictures.png --all --dpi 150");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(exists("pictures/Klein.png"));
+  EXPECT_FALSE(exists("pictures/Lang.png"));
+  EXPECT_NE(r.err.find("not written: pictures/Lang.png"), std::string::npos) << r.err;
+  export_ok("TWO.SMD both.pdf --all");
+  EXPECT_EQ(pdf_pages("both.pdf"), 2);
+}
+
+// The PCX print refuses a picture its 16-bit header cannot describe to
+// netpbm, with the largest magnification that fits, and leaves no file;
+// TIFF, whose fields are 32 bits, holds a tall one whole.
+TEST_F(ExportTest, ImagePrintersRefuseOrHoldPicturesPastSixteenBits) {
+  put("BIG.SMD", "PROGRAM Lang\r\n" + generated_smd("Lang", 1500, 1, false));
+  const CliRun pcx = run("print BIG.SMD " + bin_file("PCX.PRT") + " big.pcx");
+  EXPECT_EQ(pcx.status, 1);
+  EXPECT_FALSE(exists("big.pcx"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(pcx.err, m, std::regex("zu gro\xC3\x9F f\xC3\xBCr / PCX: Struktogramm / Lang / "
+                                                       "[0-9]+ x [0-9]+ Punkte.*Vergr\xC3\xB6\xC3\x9F" "erung: ([0-9.]+)")))
+      << pcx.err;
+  const CliRun fitting = run("print BIG.SMD " + bin_file("PCX.PRT") + " fits.pcx --scale " + m[1].str());
+  EXPECT_EQ(fitting.status, 0) << fitting.err;
+  EXPECT_EQ(tool("pcxtoppm", "fits.pcx").status, 0);
+
+  const CliRun tiff = run("print BIG.SMD " + bin_file("TIFF.PRT") + " big.tif");
+  EXPECT_EQ(tiff.status, 0) << tiff.err;
+  const CliRun pnm = tool("tifftopnm", "big.tif");
+  ASSERT_EQ(pnm.status, 0);
+  EXPECT_GT(read_pnm(pnm.out).height, 65535);
+}
+
+// The PDF printer sends each sheet only the symbols on it: the file and
+// every page's text grow with the sheets, not with the structogram on
+// every sheet.
+TEST_F(ExportTest, PdfPrinterSheetsHoldOnlyTheirOwnPart) {
+  struct Case {
+    const char* name;
+    int statements;
+    int columns;
+    bool turned;
+  };
+  const Case cases[] = {{"Lang", 1200, 1, false}, {"Breit", 1200, 40, false}, {"Quer", 1200, 1, true},
+                        {"Breitquer", 1200, 40, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("BIG.SMD", "PROGRAM " + std::string(c.name) + "\r\n" + generated_smd(c.name, c.statements, c.columns, c.turned));
+    const CliRun print = run("print BIG.SMD " + bin_file("PDF.PRT") + " printed.pdf");
+    ASSERT_EQ(print.status, 0) << print.err;
+    const int pages = pdf_pages("printed.pdf");
+    ASSERT_GT(pages, 3);
+    std::size_t on_pages = 0;
+    std::size_t most = 0;
+    for (int page = 1; page <= pages; ++page) {
+      const std::size_t here =
+          statements_in(tool("pdftotext", "-f " + std::to_string(page) + " -l " + std::to_string(page) + " printed.pdf -").out);
+      on_pages += here;
+      most = std::max(most, here);
+    }
+    // A statement on a sheet's edge is on both sheets.
+    EXPECT_GE(on_pages, static_cast<std::size_t>(c.statements));
+    EXPECT_LT(on_pages, static_cast<std::size_t>(c.statements) * 3 / 2);
+    EXPECT_LT(most, static_cast<std::size_t>(c.statements) / 2);
+    std::printf("%s: %d sheets, %zu statements on them, %zu at most on one, %ju bytes\n", c.name, pages, on_pages,
+                most, static_cast<std::uintmax_t>(std::filesystem::file_size(dir_ / "printed.pdf")));
+  }
+}
+
+// PNG: grey, its resolution recorded, lines dark and on whole pixels at a
+// screen's resolution; 300 dpi unless told.
+TEST_F(ExportTest, PngIsGreyWithItsResolutionAndDarkLinesAtScreenSize) {
+  const auto chunk = [](const std::string& png, const std::string& type) {
+    const std::size_t at = png.find(type);
+    return at == std::string::npos ? std::string() : png.substr(at + 4, type == "IHDR" ? 13 : 9);
+  };
+  const auto number = [](const std::string& bytes, std::size_t at) {
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+           static_cast<unsigned char>(bytes[at + 3]);
+  };
+  for (const int dpi : {300, 96}) {
+    SCOPED_TRACE(dpi);
+    export_ok(example() + " out.png --margins 0,0,0,0" + (dpi == 300 ? std::string() : " --dpi " + std::to_string(dpi)));
+    const std::string png = get("out.png");
+    const std::string header = chunk(png, "IHDR");
+    ASSERT_EQ(header.size(), 13u);
+    EXPECT_EQ(header[8], 8) << "8 bits";
+    EXPECT_EQ(header[9], 0) << "grey";
+    const std::string phys = chunk(png, "pHYs");
+    ASSERT_EQ(phys.size(), 9u);
+    EXPECT_EQ(number(phys, 0), static_cast<std::uint32_t>(std::lround(dpi / 0.0254)));
+    EXPECT_EQ(phys[8], 1) << "per metre";
+    const CliRun converted = tool("pngtopnm", "out.png");
+    ASSERT_EQ(converted.status, 0);
+    const Picture picture = read_pnm(converted.out);
+    // Tight: the print image, scaled to the resolution.
+    const auto [w, h] = print_dots(example(), "Einlesen");
+    EXPECT_EQ(picture.width, static_cast<int>(std::ceil(w * dpi / 300.0)));
+    EXPECT_EQ(picture.height, static_cast<int>(std::ceil(h * dpi / 300.0)));
+    // Most ink is black: lines a pixel wide or more, on whole pixels.
+    std::vector<std::uint8_t> ink;
+    for (const std::uint8_t g : picture.grey) {
+      if (g < 255) ink.push_back(g);
+    }
+    ASSERT_GT(ink.size(), 500u);
+    std::nth_element(ink.begin(), ink.begin() + ink.size() / 2, ink.end());
+    EXPECT_EQ(ink[ink.size() / 2], 0) << "the median of the ink";
+    // The frame's rows and columns are black from end to end.
+    int black_rows = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      int run = 0;
+      for (int x = 0; x < picture.width; ++x) run += picture.grey[static_cast<std::size_t>(y) * picture.width + x] == 0;
+      if (run > picture.width * 9 / 10) ++black_rows;
+    }
+    EXPECT_GE(black_rows, 2) << "top and bottom frame";
+  }
+  const CliRun help = run("help export");
+  EXPECT_NE(help.out.find("300 dpi"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--dpi 96"), std::string::npos) << help.out;
+}
+
+// Standard output, margins, the PDF's title and outline, the same bytes
+// for the same input, and the reason a file cannot be written.
+TEST_F(ExportTest, StandardOutputMarginsTitleOutlineAndTheSameBytes) {
+  for (const char* format : {"pdf", "svg", "png"}) {
+    SCOPED_TRACE(format);
+    export_ok(example() + " file." + format);
+    const CliRun out = run("export " + example() + " - --format " + format);
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out, get(std::string("file.") + format)) << "standard output holds the file";
+    export_ok(example() + " again." + format);
+    EXPECT_EQ(get(std::string("again.") + format), get(std::string("file.") + format)) << "the same bytes";
+  }
+  put("piped.pdf", run("export " + example() + " - --format pdf").out);
+  expect_clean(tool("pdftoppm", "-r 20 piped.pdf piped"), "poppler reads it");
+  put("piped.svg", run("export " + example() + " - --format svg").out);
+  expect_clean(tool("rsvg-convert", "piped.svg -o piped_svg.png"), "librsvg reads it");
+  EXPECT_EQ(run("export " + example() + " -").status, 2) << "standard output needs a format";
+  EXPECT_EQ(run("export " + example() + " dir.svg --all --format svg").status, 0);
+
+  // No date unless SOURCE_DATE_EPOCH gives one.
+  EXPECT_EQ(tool("pdfinfo", "file.pdf").out.find("CreationDate"), std::string::npos);
+  const CliRun dated = run_program("/usr/bin/env", "SOURCE_DATE_EPOCH=1700000000 " + bin_file("tavo-cli") + " export " +
+                                                       example() + " dated.pdf");
+  EXPECT_EQ(dated.status, 0) << dated.err;
+  EXPECT_NE(tool("pdfinfo", "dated.pdf").out.find("Nov 14 22:13:20 2023"), std::string::npos)
+      << tool("pdfinfo", "dated.pdf").out;
+
+  // The title is the program's name; each structogram has its bookmark.
+  export_ok(bin_file("BEISPIEL.SMD") + " all.pdf --all");
+  EXPECT_NE(tool("pdfinfo", "all.pdf").out.find("Title:           Notenrechner"), std::string::npos);
+  const CliRun outline = tool("mutool", "show all.pdf outline");
+  EXPECT_NE(outline.out.find("\"Notenrechner\"\t#page=1"), std::string::npos) << outline.out;
+  EXPECT_NE(outline.out.find("\"Einlesen\"\t#page=2"), std::string::npos) << outline.out;
+
+  // --margins L,R,T,B in millimetres: 10 mm are 118 dots at 300 dpi.
+  export_ok(example() + " tight.png --margins 0,0,0,0");
+  export_ok(example() + " framed.png --margins 10,0,20,0");
+  const Picture tight = read_pnm(tool("pngtopnm", "tight.png").out);
+  const Picture framed = read_pnm(tool("pngtopnm", "framed.png").out);
+  EXPECT_EQ(framed.width - tight.width, 118);
+  EXPECT_EQ(framed.height - tight.height, 236);
+  EXPECT_EQ(run("export " + example() + " m.pdf --margins 1,2,3").status, 2);
+
+  // Error 6703 names the file and why.
+  std::filesystem::create_directory(dir_ / "folder.pdf");
+  const struct {
+    std::string out;
+    std::string reason;
+  } unwritable[] = {{"no/such/folder/out.pdf", "the folder no/such/folder does not exist"},
+                    {"folder.pdf", "it is a folder"}};
+  for (const auto& u : unwritable) {
+    const CliRun r = run("export " + example() + " " + u.out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error 6703"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot create " + u.out + ": " + u.reason), std::string::npos) << r.err;
+  }
+}
+
+// The SVG's text lines are text too: headless Chromium finds each of them in
+// the page, librsvg draws the same picture.
+TEST_F(ExportTest, SvgTextIsFoundByChromium) {
+  export_ok(bin_file("BEISPIEL.SMD") + " noten.svg --structogram Notenrechner");
+  const std::string svg = get("noten.svg");
+  const CliRun dump = run("dump " + bin_file("BEISPIEL.SMD"));
+  ASSERT_EQ(dump.status, 0);
+  nlohmann::json program = nlohmann::json::parse(dump.out);
+  program["structograms"] = nlohmann::json::array({program["structograms"][0]});
+  std::vector<std::string> wanted = drawn_lines(program);
+  wanted.push_back("nicht im Bild");
+  ASSERT_GT(wanted.size(), 10u);
+  put("find.html", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" + svg.substr(svg.find("<svg")) +
+                       "<pre id=\"found\"></pre><script>const lines = " + nlohmann::json(wanted).dump() +
+                       ";\ndocument.getElementById('found').textContent = 'FOUND ' + JSON.stringify(lines.map(t => {"
+                       "getSelection().removeAllRanges(); return window.find(t, true) ? 1 : 0; }));</script></body></html>");
+  std::string flags = "--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking "
+                      "--disable-component-update --disable-sync --user-data-dir=" + (dir_ / "chromium").string();
+  if (::geteuid() == 0) flags += " --no-sandbox";
+  const CliRun page = tool("chromium", flags + " --dump-dom file://" + (dir_ / "find.html").string());
+  ASSERT_EQ(page.status, 0) << page.err;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page.out, m, std::regex("FOUND \\[([01,]*)\\]"))) << page.out.substr(0, 2000);
+  const std::string found = m[1];
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    EXPECT_EQ(found[2 * i], i + 1 < wanted.size() ? '1' : '0') << wanted[i];
+  }
+  // The text is transparent: librsvg's picture is the strokes' alone.
+  std::string without = std::regex_replace(svg, std::regex("<text [^>]*>[^<]*</text>\n"), "");
+  ASSERT_LT(without.size(), svg.size());
+  put("without.svg", without);
+  expect_clean(tool("rsvg-convert", "-b white noten.svg -o with.png"), "rsvg-convert");
+  expect_clean(tool("rsvg-convert", "-b white without.svg -o without.png"), "rsvg-convert");
+  EXPECT_EQ(tool("pngtopnm", "with.png").out, tool("pngtopnm", "without.png").out);
 }
 
 TEST_F(ExportTest, MistakesAreRefused) {

@@ -2,6 +2,8 @@
 // the field cannot hold it at once.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "model/strings.h"
 #include "output/image_files.h"
@@ -10,12 +12,44 @@
 #include "output/print_job/print_variants.h"
 #include "output/print_job/progress_boxes.h"
 #include "output/raster_rows.h"
+#include "platform/cp437.h"
+#include "ui/dialogs.h"
 
 namespace tavo {
 
+using namespace tavo::literals;
+
 namespace {
 
-std::uint32_t dots_of(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 65535.0)); }
+std::uint32_t dots_of(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 4294967295.0)); }
+
+// The largest side the file holds: a PCX's header fields have 16 bits,
+// which readers (netpbm's) take as signed; a TIFF's rows the print field's
+// width.
+constexpr std::uint32_t kLargestPcxSide = 32768;
+constexpr std::uint32_t kLargestTiffWidth = 65535;
+
+// Whether the picture fits its file; a message names the structogram, its
+// size and the largest magnification that fits when it does not.
+bool fits_the_file(const PrintJob& job, std::string_view name, const StructogramSize& size, const ImageSize& image) {
+  const bool pcx = job.printer.definition.printer_type == kTypePcx;
+  const std::uint32_t across = size.rotated ? image.height : image.width;
+  const std::uint32_t longest = pcx ? std::max(image.width, image.height) : across;
+  const std::uint32_t largest = pcx ? kLargestPcxSide : kLargestTiffWidth;
+  if (longest <= largest) return true;
+  const double units = 1 + (pcx ? std::max(size.width, size.height) : size.across());
+  const double scale = std::floor(largest / units * 100) / 100;
+  char fitting[32];
+  std::snprintf(fitting, sizeof fitting, "%.2f", scale);
+  message_box(5,
+              "Das Bild ist zu groß für|"_cp437 + std::string(pcx ? "PCX" : "TIFF") + ": Struktogramm|" +
+                  std::string(name) + "|" + std::to_string(size.rotated ? image.height : image.width) + " x " +
+                  std::to_string(size.rotated ? image.width : image.height) + " Punkte, höchstens|"_cp437 +
+                  std::to_string(largest) + (pcx ? " je Seite." : " breit.") +
+                  "|Größte passende|Vergrößerung: "_cp437 + fitting,
+              1, "    OK");
+  return false;
+}
 
 }  // namespace
 
@@ -31,6 +65,10 @@ void print_image_variant(PrintJob& job, TreeNode* root, std::string_view name, c
   PrinterState& p = job.printer;
   const double s = job.output.print_scale;
   const ImageSize image = image_size(p.definition.printer_type, s, size.width, size.height);
+  if (!fits_the_file(job, name, size, image)) {
+    note_error(job, kPrintAborted);  // told already; no file is left behind
+    return;
+  }
   note_error(job, write_image_header(p.channel, p.definition, job.settings, image.width, image.height, size.rotated));
   if (job.error != kOk) return;
 

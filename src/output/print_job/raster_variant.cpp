@@ -17,7 +17,9 @@ namespace tavo {
 
 namespace {
 
-std::uint32_t dots_of(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 65535.0)); }
+// However large the structogram: the field is drawn in as many tiles as
+// it takes.
+std::uint32_t dots_of(double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 2147483647.0)); }
 
 // The next sheet of a structogram that takes several: its eject and the
 // positioning at the top margin again.

@@ -2,7 +2,8 @@
 // Paper has no memory limit, so the structogram is cut only where the
 // sheet ends: into columns when it is wider than the printable width, and
 // into pieces where a column runs past the sheet's foot, each piece on the
-// next sheet, as the raster print cuts it.
+// next sheet, as the raster print cuts it. Each sheet gets only the symbols
+// that reach onto it, however large the structogram.
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +19,29 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-double dots_of(double v) { return std::clamp(v, 0.0, 65535.0); }
+double dots_of(double v) { return std::max(v, 0.0); }
+
+// Layout units around a sheet's piece that are drawn with it: thick lines
+// reach a unit to the left and up, a frame's corner one further.
+constexpr int kPartMargin = 3;
+
+// The piece of the structogram on a sheet, `across` x `down` dots of the
+// sheet from (across_from, down_from), as the part of the upright
+// structogram the drawing walks. A turned structogram's sheet rows are its
+// upright columns from the right (a dot x lands on row extent - x).
+void set_part(OutputState& output, bool rotated, std::int32_t extent, double across_from, double down_from,
+              double across, double down, int& view_width, int& view_height) {
+  const double s = output.print_scale > 0 ? output.print_scale : 1.0;
+  const double x_from = rotated ? extent - (down_from + down) : across_from;
+  const double y_from = rotated ? across_from : down_from;
+  const double width = rotated ? down : across;
+  const double height = rotated ? across : down;
+  output.part_only = true;
+  output.part_x = static_cast<std::int32_t>(std::floor(x_from / s)) - kPartMargin;
+  output.part_y = static_cast<std::int32_t>(std::floor(y_from / s)) - kPartMargin;
+  view_width = static_cast<int>(std::ceil(width / s)) + 2 * kPartMargin;
+  view_height = static_cast<int>(std::ceil(height / s)) + 2 * kPartMargin;
+}
 
 bool stopped(const PrintJob& job) { return job.error != kOk || job.printer.channel.job_aborted; }
 
@@ -80,8 +103,11 @@ bool print_vector_variant(PrintJob& job, TreeNode* root, std::string_view name, 
       p.canvas->place_clipped(left - column_x, top - row, column_x, row, width, rows);
       job.output.objects_done = 0;
       bool aborted = false;
-      note_error(job, drawing.draw(root, 0, 0, static_cast<int>(size.width) + 5, static_cast<int>(size.height) + 5,
-                                   aborted));
+      int view_width = 0;
+      int view_height = 0;
+      set_part(job.output, size.rotated, frame.rotation_extent, column_x, row, width, rows, view_width, view_height);
+      note_error(job, drawing.draw(root, 0, 0, view_width, view_height, aborted));
+      job.output.part_only = false;
       if (aborted) note_error(job, kPrintAborted);
       if (stopped(job)) break;
       row += rows;

@@ -49,10 +49,26 @@ cairo_surface_t* cairo_image_surface_create(cairo_format_t format, int width, in
   TAVO_CAIRO(cairo_image_surface_create);
   return forward != nullptr ? forward(format, width, height) : nullptr;
 }
-cairo_status_t cairo_surface_write_to_png_stream(cairo_surface_t* surface, cairo_write_func_t write,
-                                                 void* closure) {
-  TAVO_CAIRO(cairo_surface_write_to_png_stream);
-  return forward != nullptr ? forward(surface, write, closure) : CAIRO_STATUS_NULL_POINTER;
+unsigned char* cairo_image_surface_get_data(cairo_surface_t* surface) {
+  TAVO_CAIRO(cairo_image_surface_get_data);
+  return forward != nullptr ? forward(surface) : nullptr;
+}
+int cairo_image_surface_get_width(cairo_surface_t* surface) {
+  TAVO_CAIRO(cairo_image_surface_get_width);
+  return forward != nullptr ? forward(surface) : 0;
+}
+int cairo_image_surface_get_height(cairo_surface_t* surface) {
+  TAVO_CAIRO(cairo_image_surface_get_height);
+  return forward != nullptr ? forward(surface) : 0;
+}
+int cairo_image_surface_get_stride(cairo_surface_t* surface) {
+  TAVO_CAIRO(cairo_image_surface_get_stride);
+  return forward != nullptr ? forward(surface) : 0;
+}
+int cairo_pdf_surface_add_outline(cairo_surface_t* surface, int parent_id, const char* utf8, const char* link_attribs,
+                                  cairo_pdf_outline_flags_t flags) {
+  TAVO_CAIRO(cairo_pdf_surface_add_outline);
+  return forward != nullptr ? forward(surface, parent_id, utf8, link_attribs, flags) : 0;
 }
 cairo_status_t cairo_surface_status(cairo_surface_t* surface) {
   TAVO_CAIRO(cairo_surface_status);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tavo {
@@ -29,13 +30,32 @@ void StrokeBatch::stroke(cairo_t* cr, double dx, double dy, const std::function<
   if (const std::optional<GlyphLine> band = bands_.take()) take(*band);
   for (auto& [pen, segments] : by_pen_) {
     if (segments.empty()) continue;
-    for (const StrokeSegment& s : segments) {
-      cairo_move_to(cr, s.x1 + dx, s.y1 + dy);
-      cairo_line_to(cr, s.x2 + dx, s.y2 + dy);
+    const double width = std::max<double>(pen, thinnest_);
+    // Snapped: the width in whole pixels, and where an odd one's centre and
+    // an even one's edge must lie (half a pixel or none off the grid).
+    const double pixels = snap_ > 0 ? std::max(1.0, std::round(width * snap_)) : 0;
+    const double centre_offset = std::fmod(pixels, 2.0) == 1.0 ? 0.5 : 0.0;
+    const auto across = [&](double v) { return (std::floor(v * snap_ - centre_offset + 0.5) + centre_offset) / snap_; };
+    const auto along = [&](double v) { return std::round(v * snap_) / snap_; };
+    for (StrokeSegment s : segments) {
+      s.x1 += dx, s.x2 += dx, s.y1 += dy, s.y2 += dy;
+      if (snap_ > 0 && (s.x1 == s.x2 || s.y1 == s.y2)) {
+        if (s.x1 == s.x2) {
+          s.x1 = s.x2 = across(s.x1);
+          s.y1 = along(s.y1), s.y2 = along(s.y2);
+          if (s.y1 == s.y2) s.y2 += 1 / snap_;
+        } else {
+          s.y1 = s.y2 = across(s.y1);
+          s.x1 = along(s.x1), s.x2 = along(s.x2);
+          if (s.x1 == s.x2) s.x2 += 1 / snap_;
+        }
+      }
+      cairo_move_to(cr, s.x1, s.y1);
+      cairo_line_to(cr, s.x2, s.y2);
     }
     segments.clear();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_width(cr, std::max<double>(pen, thinnest_));
+    cairo_set_line_width(cr, snap_ > 0 ? pixels / snap_ : width);
     cairo_stroke(cr);
     if (stroked) stroked();
   }

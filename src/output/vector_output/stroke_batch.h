@@ -20,6 +20,11 @@ class StrokeBatch {
   // `thinnest`: the thinnest stroke, in dots.
   explicit StrokeBatch(double thinnest) : thinnest_(thinnest) {}
 
+  // Rows and columns land on whole pixels of `pixels_per_dot` (a picture of
+  // pixels): edges and widths rounded to pixels, at least one, so that a
+  // thin line is one dark pixel wide rather than two pale ones.
+  void snap_to_pixels(double pixels_per_dot) { snap_ = pixels_per_dot; }
+
   void add(const GlyphLine& line);
   // Strokes everything taken, moved by (dx, dy): one cairo_stroke per pen,
   // each followed by `stroked` when given.
@@ -29,6 +34,7 @@ class StrokeBatch {
   void take(const GlyphLine& line);
 
   double thinnest_;
+  double snap_ = 0;  // pixels per dot; 0: no snapping
   LineBands bands_;
   DrawnLines drawn_;
   std::vector<std::pair<int, std::vector<StrokeSegment>>> by_pen_;

@@ -1,5 +1,6 @@
 #include "output/vector_output/structogram_export.h"
 
+#include <cmath>
 #include <utility>
 
 #include "model/strings.h"
@@ -32,10 +33,13 @@ PrinterDefinition export_device() {
 ExportPage export_page(const PrintJob& job, const StructObject& root) {
   const RootPart* part = root.root();
   const bool rotated = part != nullptr && part->turned;
-  const ImageSize image = image_size(kTypePcx, job.output.print_scale, root.overall.w_s, root.overall.h_s);
+  // The PCX print's size, however large: a vector page has no field to fill.
+  const double scale = job.output.print_scale;
+  const double width = std::trunc(scale * (root.overall.w_s + 1));
+  const double height = std::trunc(scale * (root.overall.h_s + 1));
   ExportPage page;
-  page.image_width = rotated ? image.height : image.width;
-  page.image_height = rotated ? image.width : image.height;
+  page.image_width = rotated ? height : width;
+  page.image_height = rotated ? width : height;
   const PrinterSettings& s = job.settings;
   page.left = dots(s.margin_left_mm);
   page.top = dots(s.margin_top_mm);
@@ -44,13 +48,14 @@ ExportPage export_page(const PrintJob& job, const StructObject& root) {
   return page;
 }
 
-ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas) {
+ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas, ExportPage* drawn) {
   if (root == nullptr || !root->object) return kOk;
   if (const ErrorCode code = layout_for_print(job, root); code != kOk) return code;
   const double saved_scale = job.output.print_scale;
   job.output.print_scale = job.settings.print_scale_setting;
   const StructObject& o = *root->object;
   const ExportPage page = export_page(job, o);
+  if (drawn != nullptr) *drawn = page;
   ErrorCode error = canvas.begin_page(page.width, page.height);
   if (error == kOk) {
     canvas.place(page.left, page.top);

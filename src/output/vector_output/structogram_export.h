@@ -26,10 +26,12 @@ struct ExportPage {
   double image_height = 0;
 };
 
-// Lays `root` out for print and draws it onto a new page of `canvas`.
-// `job.printer` holds the export device. 0 or the first error of the
-// layout, the drawing or the canvas.
-[[nodiscard]] ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas);
+// Lays `root` out for print and draws it onto a new page of `canvas`;
+// `drawn` receives the page when given. `job.printer` holds the export
+// device. 0 or the first error of the layout, the drawing or the canvas
+// (1186: too large a picture for a PNG).
+[[nodiscard]] ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas,
+                                           ExportPage* drawn = nullptr);
 
 // The page of a laid-out structogram at the job's print scale.
 ExportPage export_page(const PrintJob& job, const StructObject& root);

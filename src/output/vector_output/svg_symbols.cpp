@@ -1,6 +1,7 @@
 #include "output/vector_output/svg_symbols.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdio>
 
 namespace tavo {
@@ -42,6 +43,9 @@ bool group_svg_symbols(std::string& svg, const std::vector<SvgEvent>& events) {
         out += "<g><title>" + xml_text(e.title) + "</title>\n";
         ++open;
         break;
+      case SvgEvent::kText:
+        out += svg_text_element(e.title, e.line);
+        break;
       case SvgEvent::kEnd:
         if (open == 0) return false;
         out += "</g>\n";
@@ -75,6 +79,21 @@ bool group_svg_symbols(std::string& svg, const std::vector<SvgEvent>& events) {
   out.append(svg, body_end, std::string::npos);
   svg = std::move(out);
   return true;
+}
+
+std::string svg_text_element(const std::string& utf8, const SvgTextLine& line) {
+  char head[320];
+  const int rotation = (line.turns & 3) * -90;
+  std::snprintf(head, sizeof head,
+                "<text x=\"%.2f\" y=\"%.2f\" font-size=\"%.2f\" textLength=\"%.2f\" lengthAdjust=\"spacingAndGlyphs\" "
+                "fill=\"black\" fill-opacity=\"0\" style=\"white-space:pre\"",
+                line.x, line.y, line.size, std::max(line.length, 1.0));
+  std::string element = head;
+  if (rotation != 0) {
+    std::snprintf(head, sizeof head, " transform=\"rotate(%d %.2f %.2f)\"", rotation, line.x, line.y);
+    element += head;
+  }
+  return element + ">" + xml_text(utf8) + "</text>\n";
 }
 
 bool set_svg_size(std::string& svg, double width_pt, double height_pt) {

@@ -12,6 +12,7 @@
 #include "output/vector_output/glyph_font.h"
 #include "output/vector_output/svg_symbols.h"
 #include "platform/cp437.h"
+#include "platform/graphics/grey_png.h"
 
 namespace tavo {
 
@@ -48,6 +49,14 @@ struct VectorCanvas::Cairo {
   std::vector<cairo_text_cluster_t> clusters;     // which bytes of it each shape shows
   std::pair<double, double> size_pt;              // the page's width and height in points
   double page_width = 0, page_height = 0;         // in dots
+  // SVG: the text line being gathered, in dots of the page; `along` and
+  // `across` measure in the text's direction and across it.
+  struct TextLine {
+    bool open = false;
+    std::string text;
+    SvgTextLine line;
+    double across = 0, start = 0, next = 0;  // the baseline, the first origin, the next one's
+  } text_line;
   // Where cairo keeps glyphs, in dots of the page: the clip, else the page.
   double clip_left = 0, clip_top = 0, clip_right = 0, clip_bottom = 0;
 
@@ -72,8 +81,12 @@ VectorCanvas::VectorCanvas(VectorFormat format, double density, double pixels_pe
     : format_(format),
       density_(density > 0 ? density : 300.0),
       pixels_per_inch_(pixels_per_inch > 0 ? pixels_per_inch : 300.0),
-      pending_(density_ * kThinnestLineInch),
-      cairo_(std::make_unique<Cairo>()) {}
+      pending_(format == VectorFormat::kPng ? std::max(density_ * kThinnestLineInch, density_ / pixels_per_inch_)
+                                            : density_ * kThinnestLineInch),
+      cairo_(std::make_unique<Cairo>()) {
+  // A PNG's lines are at least a pixel wide, on whole pixels.
+  if (format == VectorFormat::kPng) pending_.snap_to_pixels(pixels_per_inch_ / density_);
+}
 
 VectorCanvas::~VectorCanvas() = default;
 
@@ -95,6 +108,10 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
       if (c.surface == nullptr) {
         c.surface = cairo_pdf_surface_create_for_stream(append_bytes, &c.bytes, w, h);
         cairo_pdf_surface_set_metadata(c.surface, CAIRO_PDF_METADATA_CREATOR, "TAVO");
+        // cairo dates its PDFs with the clock unless told a date; a text
+        // that is no date leaves it out.
+        cairo_pdf_surface_set_metadata(c.surface, CAIRO_PDF_METADATA_CREATE_DATE, created_.c_str());
+        if (!title_.empty()) cairo_pdf_surface_set_metadata(c.surface, CAIRO_PDF_METADATA_TITLE, title_.c_str());
       } else {
         cairo_pdf_surface_set_size(c.surface, w, h);
       }
@@ -107,10 +124,9 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
       if (c.surface != nullptr) return kVectorOutputFailed;
       const double pixels_w = std::ceil(w);
       const double pixels_h = std::ceil(h);
-      // cairo's image surfaces stop at 32767 pixels a side.
-      if (pixels_w > 32767 || pixels_h > 32767) return kVectorOutputFailed;
-      c.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(pixels_w),
-                                             static_cast<int>(pixels_h));
+      if (pixels_w > kLargestPngSide || pixels_h > kLargestPngSide) return kVectorPictureTooLarge;
+      // Ink only: the PNG is grey, black on white.
+      c.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(pixels_w), static_cast<int>(pixels_h));
       break;
     }
   }
@@ -118,10 +134,6 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   if (c.surface == nullptr) return kVectorOutputFailed;
   if (c.cr == nullptr) c.cr = cairo_create(c.surface);
   if (c.failed()) return kVectorOutputFailed;
-  if (format_ == VectorFormat::kPng) {
-    cairo_set_source_rgb(c.cr, 1, 1, 1);
-    cairo_paint(c.cr);
-  }
   cairo_set_source_rgb(c.cr, 0, 0, 0);
   cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
   cairo_identity_matrix(c.cr);
@@ -142,6 +154,7 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   c.page_width = width;
   c.page_height = height;
   c.clip_to_page();
+  ++pages_;
   cairo_save(c.cr);  // the placement's state, undone by the next place()
   page_open_ = true;
   left_ = top_ = 0;
@@ -224,6 +237,7 @@ void VectorCanvas::place_shape(std::vector<GlyphLine>& lines, std::string_view t
   // A character without lines (a blank) is a glyph still: a text finder
   // takes the blanks from the text, not from the gaps.
   if (lines.empty() && glyph == nullptr) return;
+  if (glyph != nullptr && format_ == VectorFormat::kSvg) gather_text(*glyph, text);
   Cairo& c = *cairo_;
   const GlyphPoint at = glyph != nullptr ? GlyphPoint{glyph->x, glyph->y} : GlyphPoint{lines.front().x1, lines.front().y1};
   const double x = at.x + left_;
@@ -272,9 +286,64 @@ void VectorCanvas::show_glyph_run() {
   if (format_ == VectorFormat::kSvg) c.events.push_back({SvgEvent::kStroke, {}});
 }
 
+namespace {
+
+// A point's position along a text turned `turns` quarter turns, and across.
+double along_of(double x, double y, int turns) {
+  switch (turns & 3) {
+    case 0:
+      return x;
+    case 1:
+      return -y;
+    case 2:
+      return -x;
+    default:
+      return y;
+  }
+}
+double across_of(double x, double y, int turns) { return (turns & 1) != 0 ? x : y; }
+
+}  // namespace
+
+// A character continues the line when it lies on its baseline, in the same
+// size and direction, where the line goes on (or further: a tab's gap,
+// which becomes a blank).
+void VectorCanvas::gather_text(const GlyphStart& glyph, std::string_view text) {
+  Cairo::TextLine& t = cairo_->text_line;
+  const double x = glyph.x + left_;
+  const double y = glyph.y + top_;
+  const int turns = glyph.turns & 3;
+  const double along = along_of(x, y, turns);
+  const double across = across_of(x, y, turns);
+  const bool goes_on = t.open && t.line.turns == turns && t.line.size == glyph.em && std::abs(across - t.across) <= 1 &&
+                       along >= t.next - 1;
+  if (!goes_on) {
+    end_text_line();
+    t.open = true;
+    t.text.clear();
+    t.line = SvgTextLine{x, y, 0, static_cast<double>(glyph.em), turns};
+    t.across = across;
+    t.start = t.next = along;
+  } else if (along > t.next + std::max(2.0, glyph.em / 4.0)) {
+    t.text += ' ';
+  }
+  t.text += text;
+  t.next = along + glyph.advance;
+}
+
+void VectorCanvas::end_text_line() {
+  Cairo::TextLine& t = cairo_->text_line;
+  if (!t.open) return;
+  t.open = false;
+  if (t.text.find_first_not_of(' ') == std::string::npos) return;
+  t.line.length = t.next - t.start;
+  cairo_->events.push_back({SvgEvent::kText, t.text, t.line});
+}
+
 void VectorCanvas::flush() {
   end_glyph();
   place_shape(run_lines_, {});
+  end_text_line();
   Cairo& c = *cairo_;
   pending_.stroke(c.cr, left_, top_, [this] {
     if (format_ == VectorFormat::kSvg) cairo_->events.push_back({SvgEvent::kStroke, {}});
@@ -294,6 +363,19 @@ void VectorCanvas::end_symbol() {
   cairo_->events.push_back({SvgEvent::kEnd, {}});
 }
 
+void VectorCanvas::set_document(std::string_view title, std::string_view created) {
+  title_ = cp437_to_utf8(std::string(title));
+  created_ = created;
+}
+
+void VectorCanvas::add_outline(std::string_view title) {
+  if (format_ != VectorFormat::kPdf || cairo_->surface == nullptr || pages_ == 0) return;
+  const std::string name = cp437_to_utf8(std::string(title));
+  const std::string link = "page=" + std::to_string(pages_) + " pos=[0 0]";
+  cairo_pdf_surface_add_outline(cairo_->surface, CAIRO_PDF_OUTLINE_ROOT, name.c_str(), link.c_str(),
+                                cairo_pdf_outline_flags_t{});
+}
+
 ErrorCode VectorCanvas::finish(std::string& bytes) {
   Cairo& c = *cairo_;
   end_page();
@@ -301,7 +383,10 @@ ErrorCode VectorCanvas::finish(std::string& bytes) {
   if (c.failed()) return kVectorOutputFailed;
   if (format_ == VectorFormat::kPng) {
     cairo_surface_flush(c.surface);
-    if (cairo_surface_write_to_png_stream(c.surface, append_bytes, &c.bytes) != CAIRO_STATUS_SUCCESS) {
+    const unsigned char* ink = cairo_image_surface_get_data(c.surface);
+    if (ink == nullptr ||
+        encode_grey_png(ink, cairo_image_surface_get_width(c.surface), cairo_image_surface_get_height(c.surface),
+                        cairo_image_surface_get_stride(c.surface), pixels_per_inch_, c.bytes) != kOk) {
       return kVectorOutputFailed;
     }
   } else {

@@ -22,6 +22,9 @@ enum class VectorFormat : std::uint8_t { kPdf, kSvg, kPng };
 
 // The plot output's error when cairo refuses a surface or fails to draw.
 inline constexpr ErrorCode kVectorOutputFailed = 1185;
+// A PNG larger than cairo's images can be (kLargestPngSide pixels a side).
+inline constexpr ErrorCode kVectorPictureTooLarge = 1186;
+inline constexpr int kLargestPngSide = 32767;
 
 // The thinnest line of the vector output: one dot at 300 dpi.
 inline constexpr double kThinnestLineInch = 1.0 / 300.0;
@@ -69,6 +72,14 @@ class VectorCanvas {
   void begin_symbol(std::string_view title);
   void end_symbol();
 
+  // The PDF's document information, before its first page: the title
+  // (CP437) and the creation date (UTC, "YYYY-MM-DDThh:mm:ss"); without a
+  // date the PDF has none, so that the same drawing gives the same file.
+  void set_document(std::string_view title, std::string_view created = {});
+  // A PDF outline entry (bookmark) named `title` (CP437) for the page begun
+  // last.
+  void add_outline(std::string_view title);
+
   // Ends the document; `bytes` receives the file. 1185 when cairo failed.
   [[nodiscard]] ErrorCode finish(std::string& bytes);
 
@@ -79,8 +90,12 @@ class VectorCanvas {
   void place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphStart* glyph = nullptr);
   void flush();
   void show_glyph_run();
+  void gather_text(const GlyphStart& glyph, std::string_view text);
+  void end_text_line();
 
   VectorFormat format_;
+  std::string title_, created_;  // UTF-8
+  int pages_ = 0;
   double density_;
   double pixels_per_inch_;
   bool page_open_ = false;

@@ -22,6 +22,14 @@ struct OutputState {
   bool rotated = false;      // the structogram is printed turned by 90 degrees
   bool centred = false;      // the structogram is centred on the page
   bool aborted = false;      // Escape was pressed while drawing
+  // Print: a device that wants only a part of the structogram (a sheet of
+  // the PDF file) names it here, from (part_x, part_y) in layout units of
+  // the upright structogram, the drawing's window its size; symbols wholly
+  // outside are left out, turned or not. Otherwise the tile origin decides,
+  // and a turned structogram is drawn whole.
+  bool part_only = false;
+  std::int32_t part_x = 0;
+  std::int32_t part_y = 0;
   // Progress of one print drawing (plot progress box).
   std::uint16_t objects_done = 0;
   std::uint16_t objects_total = 0;

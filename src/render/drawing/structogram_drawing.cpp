@@ -27,6 +27,7 @@ struct WindowOrigin {
 
 WindowOrigin window_origin(const DrawContext& c) {
   if (!printing(c)) return {c.output.origin_x, c.output.origin_y, true};
+  if (c.output.part_only) return {c.output.part_x, c.output.part_y, true};
   if (c.output.rotated) return {0, 0, false};
   const double s = c.output.print_scale > 0 ? c.output.print_scale : 1.0;
   return {nearest_int(c.output.origin_x / s), nearest_int(c.output.origin_y / s), true};

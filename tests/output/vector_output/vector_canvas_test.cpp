@@ -141,7 +141,7 @@ TEST(VectorCanvas, PngHasOnePictureAndCairoLimits) {
   EXPECT_EQ(png.begin_page(10, 10), kOk);
   EXPECT_EQ(png.begin_page(10, 10), kVectorOutputFailed) << "one picture per file";
   VectorCanvas huge(VectorFormat::kPng, 300, 2400);
-  EXPECT_EQ(huge.begin_page(5000, 10), kVectorOutputFailed) << "40,000 pixels are beyond cairo's images";
+  EXPECT_EQ(huge.begin_page(5000, 10), kVectorPictureTooLarge) << "40,000 pixels are beyond cairo's images";
   VectorCanvas empty(VectorFormat::kPdf, 300);
   std::string bytes;
   EXPECT_EQ(empty.finish(bytes), kVectorOutputFailed) << "a document without a page";

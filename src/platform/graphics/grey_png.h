@@ -1,0 +1,18 @@
+#pragma once
+// A grey picture as PNG bytes, for drawings of black ink on white paper.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/error_code.h"
+
+namespace tavo {
+
+// `ink` holds each pixel's ink, 0 (paper) to 255 (black), rows `stride`
+// bytes apart; `out` receives an 8-bit grey PNG that records
+// `pixels_per_inch` (a document places it at its true size), compressed
+// for speed. 29 when libpng fails.
+ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::ptrdiff_t stride,
+                          double pixels_per_inch, std::string& out);
+
+}  // namespace tavo
