@@ -549,7 +549,7 @@ TEST_F(ExportTest, LargeStructogramsAreWholeOrRefusedWithWhatFits) {
     EXPECT_FALSE(exists("big.png"));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(png.err, m,
-                                  std::regex("too large for a PNG: structogram \"" + std::string(c.name) +
+                                  std::regex("big.png: the picture is too large for a PNG: structogram \"" + std::string(c.name) +
                                              "\" is [0-9]+ x [0-9]+ pixels.*--dpi ([0-9]+) or --scale ([0-9.]+) fits")))
         << png.err;
     EXPECT_EQ(png.err.find("cairo fehlt"), std::string::npos) << "no missing library";
@@ -568,7 +568,7 @@ TEST_F(ExportTest, AllWritesWhatFitsAndNamesWhatItDidNot) {
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(exists("pictures/Klein.png"));
   EXPECT_FALSE(exists("pictures/Lang.png"));
-  EXPECT_NE(r.err.find("not written: pictures/Lang.png"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("tavo-cli: pictures/: not written: pictures/Lang.png"), std::string::npos) << r.err;
   export_ok("TWO.SMD both.pdf --all");
   EXPECT_EQ(pdf_pages("both.pdf"), 2);
 }
@@ -582,7 +582,7 @@ TEST_F(ExportTest, ImagePrintersRefuseOrHoldPicturesPastSixteenBits) {
   EXPECT_EQ(pcx.status, 1);
   EXPECT_FALSE(exists("big.pcx"));
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(pcx.err, m, std::regex("zu gro\xC3\x9F f\xC3\xBCr / PCX: Struktogramm / Lang / "
+  ASSERT_TRUE(std::regex_search(pcx.err, m, std::regex("big.pcx: Das Bild ist zu gro\xC3\x9F f\xC3\xBCr PCX: Struktogramm Lang "
                                                        "[0-9]+ x [0-9]+ Punkte.*Vergr\xC3\xB6\xC3\x9F" "erung: ([0-9.]+)")))
       << pcx.err;
   const CliRun fitting = run("print BIG.SMD " + bin_file("PCX.PRT") + " fits.pcx --scale " + m[1].str());
@@ -740,7 +740,7 @@ TEST_F(ExportTest, StandardOutputMarginsTitleOutlineAndTheSameBytes) {
     const CliRun r = run("export " + example() + " " + u.out);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("error 6703"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("cannot create " + u.out + ": " + u.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tavo-cli: " + u.out + ": cannot create it: " + u.reason), std::string::npos) << r.err;
   }
 }
 
