@@ -28,6 +28,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_error.h"
+#include "ui/dialogs.h"
 #include "render/fonts/font_errors.h"
 #include "render/fonts/font_file.h"
 #include "render/fonts/screen_line.h"
@@ -136,15 +137,15 @@ const char* extension_of(VectorFormat format) {
   return "";
 }
 
-// Why the output file could not be created, for error 6703.
+// Why the output file could not be created, for error 6703 (CP437).
 std::string creation_failure(const std::string& file_name, ErrorCode dos_error) {
   std::error_code ignored;
   const std::filesystem::path path(file_name);
-  if (std::filesystem::is_directory(path, ignored)) return "it is a folder";
+  if (std::filesystem::is_directory(path, ignored)) return "ist ein Ordner";
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  if (!std::filesystem::is_directory(folder, ignored)) return "the folder " + folder.string() + " does not exist";
-  if (dos_error == kDosAccessDenied) return "no permission to write there";
-  return "DOS error " + std::to_string(dos_error);
+  if (!std::filesystem::is_directory(folder, ignored)) return "der Ordner " + utf8_to_cp437(folder.string()) + " fehlt";
+  if (dos_error == kDosAccessDenied) return "keine Schreibrechte dort";
+  return "DOS-Fehler " + std::to_string(dos_error);
 }
 
 [[nodiscard]] ErrorCode write_output(const std::string& file_name, const std::string& bytes) {
@@ -153,9 +154,9 @@ std::string creation_failure(const std::string& file_name, ErrorCode dos_error) 
   ErrorCode dos_error = kOk;
   if (const ErrorCode code = begin_redirected_output(channel, cli_file_name(file_name), DosBackup::kNone, &dos_error);
       code != kOk) {
-    report_error(code);
-    std::fprintf(stderr, "tavo-cli: %s: cannot create it: %s\n", file_name.c_str(),
-                 creation_failure(file_name, dos_error).c_str());
+    // The error's text and why, in one message.
+    dialogs().show_error(code, error_unit_description(code),
+                         error_text(code) + ": " + creation_failure(file_name, dos_error));
     return kExportNotWritten;
   }
   const ErrorCode written = send(channel, bytes);

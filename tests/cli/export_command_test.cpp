@@ -734,13 +734,25 @@ TEST_F(ExportTest, StandardOutputMarginsTitleOutlineAndTheSameBytes) {
   const struct {
     std::string out;
     std::string reason;
-  } unwritable[] = {{"no/such/folder/out.pdf", "the folder no/such/folder does not exist"},
-                    {"folder.pdf", "it is a folder"}};
+  } unwritable[] = {{"no/such/folder/out.pdf", "der Ordner no/such/folder fehlt"}, {"folder.pdf", "ist ein Ordner"}};
   for (const auto& u : unwritable) {
     const CliRun r = run("export " + example() + " " + u.out);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("error 6703"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("tavo-cli: " + u.out + ": cannot create it: " + u.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "tavo-cli: " + u.out + ": error 6703: Die Datei der Druckumlenkung kann nicht angelegt werden: " +
+                         u.reason + "\n");
+  }
+  // A folder the user may not write in (root may write anywhere: the run is
+  // made as nobody).
+  if (::geteuid() == 0 && std::filesystem::exists("/usr/bin/setpriv")) {
+    std::filesystem::create_directory(dir_ / "locked");
+    std::filesystem::permissions(dir_ / "locked", std::filesystem::perms(0555));
+    const CliRun r = run_program("/usr/bin/setpriv", "--reuid=65534 --regid=65534 --clear-groups " + bin_file("tavo-cli") +
+                                                         " export " + example() + " locked/out.pdf");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("locked/out.pdf: error 6703: Die Datei der Druckumlenkung kann nicht angelegt werden: "
+                         "keine Schreibrechte dort"),
+              std::string::npos)
+        << r.err;
   }
 }
 

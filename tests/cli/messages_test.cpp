@@ -54,7 +54,8 @@ TEST_F(MessagesTest, EachRunSaysWhatItSaysInOneLinePerMessage) {
        "tavo-cli: fehlt.SSD: error 1280: Die Sprachdefinition fehlt, ist unlesbar oder unvollständig\n"},
       {"convert b.smd nicht/da.smd", 1, "tavo-cli: nicht/da.smd: error 3: Suchweg nicht gefunden\n"},
       {"export b.smd nicht/da.pdf", 1,
-       "tavo-cli: nicht/da.pdf: error 6703: Die Datei der Druckumlenkung kann nicht angelegt werden\n"},
+       "tavo-cli: nicht/da.pdf: error 6703: Die Datei der Druckumlenkung kann nicht angelegt werden: der Ordner nicht "
+       "fehlt\n"},
       {"render b.smd b.smd", 1, "tavo-cli: b.smd: Das File »b.smd« ist eine Eingabe und wird nicht überschrieben!\n"},
       // Questions the run answers itself are not shown; a note that tells
       // something about the result is.
