@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/dos_file.h"
 #include "platform/dos/dos_path.h"
 #include "platform/heap_budget.h"
@@ -48,6 +49,34 @@ ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name) 
   reader.set_byte_limit(named_input_byte_limit());
   if (code == kOk) return kOk;
   tell_missing_file(file_name);
+  return code;
+}
+
+ErrorCode read_named_file(const std::string& file_name, std::string& bytes) {
+  bytes.clear();
+  DosHandle handle = -1;
+  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
+    tell_missing_file(file_name);
+    return code;
+  }
+  const std::uint64_t limit = named_input_byte_limit();
+  char buffer[65536];
+  ErrorCode code = kOk;
+  for (;;) {
+    std::size_t count = 0;
+    code = dos_read(handle, buffer, sizeof buffer, count);
+    if (code != kOk || count == 0) break;
+    if (bytes.size() + count > limit) {
+      code = kDosInputTooLong;
+      break;
+    }
+    bytes.append(buffer, count);
+  }
+  (void)dos_close(handle);  // a file only read: closing loses nothing
+  if (code != kOk) {
+    bytes.clear();
+    report_error(code, file_name);
+  }
   return code;
 }
 

@@ -20,6 +20,11 @@ OpenResult open_for_writing(DosTextWriter& writer, const std::string& file_name,
 // user named: a FIFO is waited for and read to its end, as long as the heap
 // budget (at least kTextFileByteLimit) allows.
 [[nodiscard]] ErrorCode open_for_reading(DosTextReader& reader, const std::string& file_name);
+// A whole file the user named (an NSD diagram, a source file), read once: a
+// FIFO is waited for and read to its end; more than named_input_byte_limit
+// bytes is refused with 107. A file that cannot be opened is told as
+// open_for_reading tells it, a read error is reported; `bytes` is then empty.
+[[nodiscard]] ErrorCode read_named_file(const std::string& file_name, std::string& bytes);
 // The "existiert nicht" message for a file that could not be opened.
 void tell_missing_file(const std::string& file_name);
 // What a file the user named may hold: everything goes into the heap, so

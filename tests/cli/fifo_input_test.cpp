@@ -118,6 +118,8 @@ TEST_F(FifoInputTest, AnEndlessInputStopsWithAnErrorAndWritesNothing) {
        "--ini endless.ini convert " + example() + " out.smd", "error 107: Eingabe zu lang oder ohne Ende"},
       {"a language definition without end", "endless.SSD", "", lines("; kommentar", 64),
        "source " + example() + " endless.SSD out.c", "error 1280"},
+      {"a source file without end", "endless.py", "x = 1\n", lines("x = x + 1", 64), "dump endless.py",
+       "error 107: Eingabe zu lang oder ohne"},
       {"a printer definition without end", "endless.PRT", "", lines("; kommentar", 64),
        "print " + example() + " endless.PRT out.prn", "error 107: Eingabe zu lang oder ohne Ende"},
   };
@@ -159,6 +161,19 @@ TEST_F(FifoInputTest, ANamedFifoIsWaitedForAndReadToItsEnd) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, direct.out);
     std::filesystem::remove(dir_ / c.fifo);
+  }
+  // A source file: read from the FIFO it gives what the same file gives.
+  const std::string source = "x = 1\nwhile x < 3:\n    x = x + 1\n";
+  put("late.py", source);
+  const CliRun regular = run("dump late.py");
+  ASSERT_EQ(regular.status, 0) << regular.err;
+  std::filesystem::remove(dir_ / "late.py");
+  fifo("late.py");
+  {
+    FifoWriter late(dir_ / "late.py", source, "", 500);
+    const CliRun r = run("dump late.py");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, regular.out);
   }
   // Converted from a late FIFO: the whole program arrives in the output.
   fifo("late.SMD");

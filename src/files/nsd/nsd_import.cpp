@@ -82,39 +82,12 @@ std::string parse_error_text(pugi::xml_parse_status status) {
   }
 }
 
-// The file once, as the user named it: a FIFO is waited for and read to its
-// end, and an input beyond the heap budget's size is refused (107).
-[[nodiscard]] ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
-  DosHandle handle = -1;
-  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle, DosWait::kForWriter); code != kOk) {
-    tell_missing_file(file_name);
-    return code;
-  }
-  const std::uint64_t limit = named_input_byte_limit();
-  char buffer[65536];
-  ErrorCode code = kOk;
-  for (;;) {
-    std::size_t count = 0;
-    code = dos_read(handle, buffer, sizeof buffer, count);
-    if (code != kOk || count == 0) break;
-    if (bytes.size() + count > limit) {
-      code = kDosInputTooLong;
-      bytes.clear();
-      break;
-    }
-    bytes.append(buffer, count);
-  }
-  (void)dos_close(handle);  // a file only read: closing loses nothing
-  if (code != kOk) report_error(code);
-  return code;
-}
-
 // Reads and parses one file; a failure is told and gives its code.
 [[nodiscard]] ErrorCode load_diagram(Diagram& d) {
   SplitPath split = split_path(d.file_name);
   d.shown_name = utf8_to_cp437(split.name + split.ext);
   std::string bytes;
-  if (ErrorCode code = read_whole_file(d.file_name, bytes); code != kOk) return code;
+  if (ErrorCode code = read_named_file(d.file_name, bytes); code != kOk) return code;
   DecodedDocument decoded = decode_document(bytes);
   if (!decoded.error.empty()) {
     show_damaged(d, decoded.error_line, decoded.error);

@@ -17,30 +17,6 @@ using namespace tavo::source_import;
 
 namespace {
 
-ErrorCode read_whole_file(const std::string& file_name, std::string& bytes) {
-  {
-    // The editor's own message when the file is missing.
-    DosTextReader probe;
-    if (ErrorCode code = open_for_reading(probe, file_name); code != kOk) return code;
-  }
-  DosHandle handle = -1;
-  if (ErrorCode code = dos_open(file_name, DosOpenMode::kRead, handle); code != kOk) {
-    report_error(code);
-    return code;
-  }
-  char buffer[65536];
-  ErrorCode code = kOk;
-  for (;;) {
-    std::size_t count = 0;
-    code = dos_read(handle, buffer, sizeof buffer, count);
-    if (code != kOk || count == 0) break;
-    bytes.append(buffer, count);
-  }
-  (void)dos_close(handle);  // a file only read: closing loses nothing
-  if (code != kOk) report_error(code);
-  return code;
-}
-
 ErrorCode refuse(const std::string& shown_name, long line, const std::string& what) {
   std::string text = "Quelltext »"_cp437 + shown_name + "«"_cp437;
   if (line > 0) text += ", Zeile " + std::to_string(line);
@@ -56,7 +32,7 @@ ErrorCode import_source_file(SmdContext& context, const std::string& file_name, 
   const SplitPath split = split_path(file_name);
   const std::string shown_name = utf8_to_cp437(split.name + split.ext);
   std::string bytes;
-  if (ErrorCode code = read_whole_file(file_name, bytes); code != kOk) return code;
+  if (ErrorCode code = read_named_file(file_name, bytes); code != kOk) return code;
 
   SourceText source;
   DecodeFailure failure;
