@@ -19,6 +19,8 @@ TEST_F(XvfbWindow, TavoShowsItsScreenFollowsTheMouseAndEndsOnAltX) {
   l.args = {tavo_binary()};
   l.env = {"DISPLAY=:" + std::to_string(display), "TAVO_VIDEO=sdl"};
   l.unset = {"TAVO_SCRIPT", "SDL_VIDEODRIVER"};
+  // A folder of its own: nothing a run leaves (a rescue file) reaches another.
+  l.dir = fbdir;
   const std::string out = fbdir + "/tavo.log";
   tavo_pid = start_program(l, out);
 

@@ -141,6 +141,8 @@ class XvfbWindow : public ::testing::Test {
       kill(xvfb_pid, SIGTERM);
       wait_program(xvfb_pid, 10);
     }
+    // The server's frame buffer and the logs stay for a look at a failure.
+    if (!HasFailure() && !fbdir.empty()) std::filesystem::remove_all(fbdir);
   }
   Finished x(std::vector<std::string> args) {
     Launch l;
