@@ -85,5 +85,22 @@ TEST(Loading, AnNsdDiagramOnTheCommandLineIsImportedAndSavedBesideItAsSmd) {
   EXPECT_EQ(typed.read("KLEIN.NSD"), diagram);
 }
 
+TEST(Loading, AnNsdSubroutineInLatin1KeepsItsResultTypeInTheSavedProgram) {
+  EditorRun run;
+  const std::string diagram =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<root text=\"&#34;isLeapYear(year): boolean&#34;\" "
+      "type=\"sub\"><children><instruction text=\"&#34;Gr\xFC\xDF" "e&#34;\"/></children></root>\n";
+  run.write("LEAP.NSD", diagram);
+  const std::string save = "click left " + std::to_string(command_icon_x(6)) + " " + std::to_string(kRowY) + "\n";
+  const std::string script = "wait 1\n" + save + "click left " + box_button(0, 3, 160, 304) + "\nkey Enter\nwait 1\n";
+  ASSERT_EQ(run.run(script, {"/MD", "LEAP.NSD"}).status, 0) << run.result.output;
+  const std::string saved = run.read("LEAP.SMD");
+  EXPECT_NE(saved.find("PROCEDURE isLeapYear\r\nATTRIBUTE\r\nTEXT\r\nisLeapYear(year): boolean\r\nTEXTEND\r\n"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("PARAMETER\r\nyear\r\nTEXTEND"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Gr\x81\xE1" "e\r\n"), std::string::npos) << saved;
+}
+
 }  // namespace
 }  // namespace tavo::e2e
