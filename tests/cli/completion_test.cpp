@@ -40,7 +40,8 @@ TEST_F(CompletionTest, CommandsOptionsAndFilesByExtension) {
   const Case cases[] = {
       {"tavo-cli ''", "convert dump error export font help hierarchy print render screen source "},
       {"tavo-cli hi", "hierarchy "},
-      {"tavo-cli --", "--heap --help --ini --version "},
+      {"tavo-cli --", "--heap --help --ini --language --verbose --version "},
+      {"tavo-cli --language ''", "c java python "},
       {"tavo-cli --ini x.ini dump ''", "B.SMD a.smd c.Smd sub "},
       {"tavo-cli dump --", "--font --help --layout --pretty --print-image "},
       {"tavo-cli dump a.smd --font ''", "font.CHR sub "},
