@@ -1,6 +1,7 @@
 #include "cli/program_input.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "cli/file_names.h"
@@ -9,6 +10,7 @@
 #include "files/source_import/source_import.h"
 #include "model/strings.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_error.h"
 #include "ui/dialogs.h"
 
 namespace tavo::cli {
@@ -72,12 +74,19 @@ std::string shown_name(const std::string& argument) {
 
 }  // namespace
 
-bool input_is_file(const std::string& argument) {
+bool input_is_readable(const std::string& argument) {
   std::error_code error;
-  if (argument == "-" || !std::filesystem::is_directory(argument, error)) return true;
-  // The reader would take it for a missing file.
-  message_box(5, "|»"_cp437 + shown_name(argument) + "«|ist ein Verzeichnis und kein File!"_cp437, 1, "    OK");
-  return false;
+  if (argument == "-") return true;
+  if (std::filesystem::is_directory(argument, error)) {
+    message_box(5, "|»"_cp437 + shown_name(argument) + "«|ist ein Verzeichnis und kein File!"_cp437, 1, "    OK");
+    return false;
+  }
+  // Only a regular file is tried: opening a FIFO would take its writer's data.
+  if (std::filesystem::is_regular_file(argument, error) && !std::ifstream(argument, std::ios::binary)) {
+    report_error(kDosAccessDenied, cli_file_name(argument));
+    return false;
+  }
+  return true;
 }
 
 bool reads_several(const std::vector<std::string>& arguments) {
@@ -97,7 +106,7 @@ InputRead load_program_input(CliState& state, const std::vector<std::string>& ar
   if (state.source_language && arguments.size() == 1 && !names_a_format(arguments.front())) {
     // --language: a source whose extension says nothing.
     const std::string& argument = arguments.front();
-    if (!input_is_file(argument)) return InputRead::kFailed;
+    if (!input_is_readable(argument)) return InputRead::kFailed;
     note_input(state, argument, "source");
     const int failures_before = state.dialogs.failures - state.font_failures;
     if (import_source_file(state.context, cli_file_name(argument), *state.source_language, true) != kOk) {
@@ -110,7 +119,7 @@ InputRead load_program_input(CliState& state, const std::vector<std::string>& ar
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
     AboutFile about_this(state.dialogs, input_name(argument));
-    if (!input_is_file(argument)) return InputRead::kFailed;
+    if (!input_is_readable(argument)) return InputRead::kFailed;
     note_input(state, argument, format.kind);
     names.push_back(cli_file_name(argument));
   }

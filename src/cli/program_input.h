@@ -24,8 +24,9 @@ enum class InputRead {
 InputRead load_program_input(CliState& state, const std::vector<std::string>& arguments);
 InputRead load_program_input(CliState& state, const std::string& argument);
 
-// False, told, for a directory given as a file, which no reader takes.
-bool input_is_file(const std::string& argument);
+// False, told, for a directory given as a file, which no reader takes, and
+// for a file the user may not read (the readers would call it missing).
+bool input_is_readable(const std::string& argument);
 
 // Whether several files of these names are read together as one program.
 bool reads_several(const std::vector<std::string>& arguments);

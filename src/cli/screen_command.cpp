@@ -32,7 +32,7 @@ int run_screen(const Invocation& inv) {
   boxes.verbose = inv.verbose;
   ScopedDialogs installed(boxes);
   boxes.about(input_name(in));
-  if (!input_is_file(in)) return kExitError;
+  if (!input_is_readable(in)) return kExitError;
   int status = kExitOk;
   {
     Graphics graphics;

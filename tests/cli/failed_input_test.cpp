@@ -3,6 +3,9 @@
 // whole folder compared afterwards. A program read in part still writes,
 // but never over its own file, and no output replaces an input of another
 // kind.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -179,6 +182,34 @@ TEST_F(FailedInput, NoOutputReplacesAnInputOfAnotherKind) {
   }
   const CliRun r = run("render A.SMD A.SMD");
   EXPECT_NE(r.err.find("ist eine Eingabe und wird"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace tavo::cli_test
+
+namespace tavo::cli_test {
+namespace {
+
+TEST_F(FailedInput, AFileTheUserMayNotReadIsToldAndWritesNothing) {
+  if (geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs root and setpriv to run as an unprivileged user";
+  }
+  put("geheim.smd", slurp(example()));
+  std::filesystem::permissions(dir_ / "geheim.smd", std::filesystem::perms::none);
+  std::filesystem::create_directories(dir_ / "aus");
+  std::filesystem::permissions(dir_ / "aus", std::filesystem::perms::all);
+  put("aus/out.smd", "alt\n");
+  std::filesystem::permissions(dir_ / "aus/out.smd", std::filesystem::perms::all);
+  const auto before = folder();
+  for (const std::string command : {"convert geheim.smd aus/out.smd", "dump geheim.smd"}) {
+    const CliRun r = run_program("setpriv", "--reuid=65534 --regid=65534 --clear-groups " + bin_file("tavo-cli") +
+                                                " " + command);
+    if (r.err.find("Permission denied") != std::string::npos) GTEST_SKIP() << "the build is not readable: " << r.err;
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_EQ(r.err, "tavo-cli: geheim.smd: error 5: Zugriff verweigert\n") << command;
+    EXPECT_EQ(r.out, "") << command;
+    EXPECT_EQ(folder(), before) << command;
+  }
 }
 
 }  // namespace
