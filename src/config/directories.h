@@ -49,6 +49,13 @@ inline void set_all_directories(Directories& d, const std::string& dir) {
   d.smd_dir = d.smd_current_dir = d.ssd_dir = d.ssd_out_dir = dir;
 }
 
+// Where a document's file selector starts again when its directory cannot
+// be read: the program directory, or in an installed tree (whose data
+// folder is only read) the start directory.
+inline const std::string& document_home(const Directories& d) {
+  return d.places.installed ? d.start_dir : d.program_dir;
+}
+
 // The directories of an installed tree without TAVO.INI: the data folder
 // (program_dir) for drivers, fonts, printer and language definitions, the
 // start directory for structograms, print output and generated sources.

@@ -44,8 +44,8 @@ bool choose_structogram_file(EditorApp& app, const std::string& title, bool savi
   ErrorCode result = file_selector(selection);
   // A drive or directory that cannot be read: start again from home.
   for (int tries = 0; result >= 1 && result <= 4 && !selection.aborted && tries < 8; ++tries) {
-    app.dirs.smd_current_dir = app.dirs.program_dir;
-    selection.directory = app.dirs.program_dir;
+    app.dirs.smd_current_dir = document_home(app.dirs);
+    selection.directory = document_home(app.dirs);
     result = file_selector(selection);
   }
   if (result != kOk || selection.aborted || selection.file_name.empty()) return false;

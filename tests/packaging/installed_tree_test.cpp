@@ -217,6 +217,17 @@ TEST_F(InstalledTree, DocumentsStayInTheStartDirectory) {
   EXPECT_EQ(listing(dir_ / "proj").size(), 3u);
 }
 
+TEST_F(InstalledTree, ASelectorThatCannotReadItsFolderStartsAgainInTheStartDirectory) {
+  // TAVO.INI names a structogram directory that is not there: after the
+  // DOS error box the save selector starts again in the start directory,
+  // never in the data folder.
+  put_in("proj/TAVO.INI", "SMD      :C:\\NO\\SUCH\\DIR\\\r\n");
+  const CliRun r = editor("proj", kRename + kSaveAll + "key Enter\nkey Enter\nwait 1\nshot saved.png\n", "");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(error_box_shown("saved.png"));
+  EXPECT_EQ(in("proj/OHNENAME.SMD").rfind("PROGRAM UNBEKANNTX\r\n", 0), 0u);
+}
+
 TEST_F(InstalledTree, SettingsAreSavedInTheUsersFolderWithoutTheDataFolder) {
   CliRun r = editor("proj", kSaveSettings + "shot saved.png\n", "");
   ASSERT_EQ(r.status, 0) << r.err;

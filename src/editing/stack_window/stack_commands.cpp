@@ -149,8 +149,8 @@ void save_selected(EditorApp& app, bool only_selected) {
   selection.saving_mode = true;
   ErrorCode result = file_selector(selection);
   for (int tries = 0; result >= 1 && result <= 4 && !selection.aborted && tries < 8; ++tries) {
-    app.dirs.smd_current_dir = app.dirs.program_dir;
-    selection.directory = app.dirs.program_dir;
+    app.dirs.smd_current_dir = document_home(app.dirs);
+    selection.directory = document_home(app.dirs);
     result = file_selector(selection);
   }
   if (result != kOk || selection.aborted || selection.file_name.empty()) return;

@@ -67,7 +67,7 @@ ErrorCode source_command(SourceCommandContext& context, bool from_stack_window) 
   context.options.convert_tabs = tabs == texts::kTabSpaces;
 
   std::string output_file;
-  if (!choose_file(dirs.ssd_out_dir, dirs.program_dir, definition.output_mask, texts::kOutputTitle, true,
+  if (!choose_file(dirs.ssd_out_dir, document_home(dirs), definition.output_mask, texts::kOutputTitle, true,
                    output_file)) {
     return kOk;
   }

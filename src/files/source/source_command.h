@@ -12,8 +12,8 @@ namespace tavo {
 struct SourceCommandContext {
   StructogramList& program;
   // ssd_dir and ssd_out_dir become the directories the user chose files in;
-  // program_dir is where a selector that cannot read its directory starts
-  // again.
+  // program_dir (document_home for the output) is where a selector that
+  // cannot read its directory starts again.
   Directories& directories;
   // convert_tabs is the default answer of the tab question and keeps the
   // answer; tab_width is the editor's tab width.

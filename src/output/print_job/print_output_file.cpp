@@ -56,8 +56,8 @@ bool open_print_job_output(PrintJob& job) {
   for (;;) {
     const ErrorCode code = file_selector(selection);
     if (missing_directory(code)) {
-      job.directories.outputs_dir = job.directories.program_dir;
-      selection.directory = job.directories.program_dir;
+      job.directories.outputs_dir = document_home(job.directories);
+      selection.directory = document_home(job.directories);
       selection.aborted = false;
       continue;
     }
