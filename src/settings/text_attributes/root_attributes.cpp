@@ -73,7 +73,7 @@ bool root_attributes_dialog(DialogContext& c, StructObject& root, int x, int y, 
 
   FieldTable fields;
   define_field(fields, 1, x + 2 * kGap + 53, y + 97, 60, 14);
-  define_field(fields, 2, x + 3 * kGap + 109, y + 97, 60, 14);
+  define_field(fields, 2, x + 3 * kGap + 109, y + 97, 61, 14);
   define_field(fields, 3, x + kGap - 3, y + 97, 60, 14);
   define_field(fields, 4, x + 10, 36, 248, 32);
   define_field(fields, 5, x + 10, 76, 248, 32);
