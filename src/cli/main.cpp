@@ -41,6 +41,14 @@ struct GlobalOptions {
   bool version = false;
 };
 
+// --language, which may also follow the command.
+const Option<GlobalOptions> kLanguageOption{
+    "--language", "L", "python, c or java: the language of a source input whose extension says nothing",
+    [](GlobalOptions& o, const std::string& v) {
+      o.invocation.source_language = v;
+      return source_language_named(v) ? std::string() : "--language is python, c or java, not " + v;
+    }};
+
 const CommandLine<GlobalOptions> kGlobalLine{
     "",
     {},
@@ -57,11 +65,7 @@ const CommandLine<GlobalOptions> kGlobalLine{
            o.invocation.heap_bytes = std::strtoll(v.c_str(), &end, 10);
            return v.empty() || *end != '\0' || o.invocation.heap_bytes < 0 ? "bad --heap value " + v : std::string();
          }},
-        {"--language", "L", "python, c or java: the language of a source input whose extension says nothing",
-         [](GlobalOptions& o, const std::string& v) {
-           o.invocation.source_language = v;
-           return source_language_named(v) ? std::string() : "--language is python, c or java, not " + v;
-         }},
+        kLanguageOption,
         {"--verbose", nullptr, "shows the questions the run answers itself",
          [](GlobalOptions& o, const std::string&) {
            o.invocation.verbose = true;
@@ -72,13 +76,6 @@ const CommandLine<GlobalOptions> kGlobalLine{
            return std::string();
          }},
     }};
-
-const Option<GlobalOptions>& language_row() {
-  for (const Option<GlobalOptions>& o : kGlobalLine.options) {
-    if (std::string_view(o.name) == "--language") return o;
-  }
-  std::abort();  // the table holds it
-}
 
 std::string usage_text() {
   std::string text =
@@ -203,7 +200,7 @@ int run(int argc, char** argv) {
       } else {
         return global_usage_error("--language needs a value L");
       }
-      if (const std::string bad = language_row().take(global, value); !bad.empty()) return global_usage_error(bad);
+      if (const std::string bad = kLanguageOption.take(global, value); !bad.empty()) return global_usage_error(bad);
     } else {
       inv.args.push_back(w);
     }
