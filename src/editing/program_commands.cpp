@@ -56,17 +56,24 @@ bool choose_structogram_file(EditorApp& app, const std::string& title, bool savi
 
 namespace {
 
-// One NSD diagram for one structogram; several go into files of their own
-// beside each other in the chosen file's folder, named after them (after
-// a question). With `whole_program` a complete save clears the changed
-// mark, and a single file becomes the program's file.
-bool save_as_nsd(EditorApp& app, const std::string& path, bool whole_program) {
+std::vector<const TreeNode*> nsd_roots(const EditorApp& app, NsdChoice choice) {
   std::vector<const TreeNode*> roots;
-  if (!whole_program) {
+  if (choice == NsdChoice::kActive) {
     if (app.program.active != nullptr) roots.push_back(app.program.active);
-  } else {
-    for (const TreeNode* root = app.program.first; root != nullptr; root = root->next) roots.push_back(root);
+    return roots;
   }
+  for (const TreeNode* root = app.program.first; root != nullptr; root = root->next) {
+    const bool selected = root->object && root->object->root() && root->object->root()->selected;
+    if (choice == NsdChoice::kAll || selected) roots.push_back(root);
+  }
+  return roots;
+}
+
+}  // namespace
+
+bool save_as_nsd(EditorApp& app, const std::string& path, NsdChoice choice, bool program_save) {
+  const std::vector<const TreeNode*> roots = nsd_roots(app, choice);
+  const bool whole_program = program_save && choice == NsdChoice::kAll;
   if (roots.empty()) return false;
   if (roots.size() == 1) {
     if (!confirm_replacing_program_file(app, path)) return false;
@@ -102,15 +109,13 @@ bool save_as_nsd(EditorApp& app, const std::string& path, bool whole_program) {
     if (write_nsd_file(app.smd, root, file, &written) != kOk || !written) all_written = false;
   }
   set_mouse_cursor(app.ui, normal_cursor());
-  if (all_written) app.program.modified = false;
+  if (all_written && whole_program) app.program.modified = false;
   return all_written;
 }
 
-}  // namespace
-
 bool save_all_to(EditorApp& app, const std::string& path) {
   // A name ending in .nsd gets NSD diagrams, never SMD bytes.
-  if (is_nsd_file_name(path)) return save_as_nsd(app, path, true);
+  if (is_nsd_file_name(path)) return save_as_nsd(app, path, NsdChoice::kAll, true);
   if (!confirm_replacing_program_file(app, path)) return false;
   set_mouse_cursor(app.ui, busy_cursor());
   bool written = false;
@@ -138,7 +143,7 @@ void save_program(EditorApp& app) {
   if (answer == 1) {
     save_all_to(app, path);
   } else if (is_nsd_file_name(path)) {
-    save_as_nsd(app, path, false);
+    save_as_nsd(app, path, NsdChoice::kActive, false);
   } else if (confirm_replacing_program_file(app, path)) {
     set_mouse_cursor(app.ui, busy_cursor());
     bool written = false;

@@ -2,12 +2,14 @@
 
 #include "editing/hierarchy/call_hierarchy.h"
 #include "editing/load_command.h"
+#include "editing/program_commands.h"
 #include "editing/operations/editing_operations.h"
 #include "editing/operations/operation_support.h"
 #include "editing/screen_regions.h"
 #include "editing/screen_update.h"
 #include "editing/stack_window/stack_icons.h"
 #include "editing/stack_window/stack_window.h"
+#include "files/nsd/nsd_import.h"
 #include "files/smd_writer.h"
 #include "model/model_errors.h"
 #include "platform/cp437.h"
@@ -155,6 +157,11 @@ void save_selected(EditorApp& app, bool only_selected) {
   }
   if (result != kOk || selection.aborted || selection.file_name.empty()) return;
   if (!selection.directory.empty()) app.dirs.smd_current_dir = selection.directory;
+  if (is_nsd_file_name(selection.file_name)) {
+    // As write_selected: the changed mark is left alone.
+    save_as_nsd(app, selection.file_name, only_selected ? NsdChoice::kSelected : NsdChoice::kAll, false);
+    return;
+  }
   if (!confirm_replacing_program_file(app, selection.file_name)) return;
   set_mouse_cursor(app.ui, busy_cursor());
   bool written = false;
