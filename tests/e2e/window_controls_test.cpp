@@ -92,9 +92,21 @@ class WindowControls : public XvfbWindow {
     xdotool({"click", button});
   }
 
-  // Waits until the window shows `expected`; false after half a minute.
-  bool shows(const Framebuffer& expected, std::string& why) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // Opens the text editor on the statement at (fx, fy) with a click. A
+  // click is told from a hold by real time: on a loaded machine a click
+  // that came out as a hold (which moves nothing) is made again.
+  void open_editor_at(int fx, int fy, const Framebuffer& editor_open, std::string& why) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      click_at(fx, fy);
+      if (shows(editor_open, why, 10)) return;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    ADD_FAILURE() << "the text editor did not open: " << why;
+  }
+
+  // Waits until the window shows `expected`; false after `seconds`.
+  bool shows(const Framebuffer& expected, std::string& why, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     Framebuffer shown;
     while (std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -106,8 +118,8 @@ class WindowControls : public XvfbWindow {
     for (std::size_t i = 0; i < shown.pixels.size() && i < expected.pixels.size(); ++i)
       differ += shown.pixels[i] != expected.pixels[i] ? 1 : 0;
     why += " " + std::to_string(differ) + " pixels differ (shown.png, expected.png in " + dir + ")";
-    write_png(shown, dir + "/shown.png");
-    write_png(expected, dir + "/expected.png");
+    EXPECT_EQ(write_png(shown, dir + "/shown.png"), kOk);
+    EXPECT_EQ(write_png(expected, dir + "/expected.png"), kOk);
     return false;
   }
 
@@ -160,9 +172,9 @@ std::string example() { return read_file(std::string(TAVO_BIN_DIR) + "/BEISPIEL.
 TEST_F(WindowControls, CloseEndsTheTextEditorAsEscapeAndAsksNothingMoreWhenNothingChanged) {
   write("BEISPIEL.SMD", example());
   start("BEISPIEL.SMD");
-  click_at(kStatementX, kStatementY);
   std::string why;
-  ASSERT_TRUE(shows(scripted("BEISPIEL.SMD", "click left 75 56\n"), why)) << why;
+  open_editor_at(kStatementX, kStatementY, scripted("BEISPIEL.SMD", "click left 75 56\n"), why);
+  ASSERT_FALSE(HasFailure());
   xdotool({"type", "abc"});
   press_close_button();
   // The text goes back as Escape and "Ja" would have it: nothing to save.
@@ -174,10 +186,10 @@ TEST_F(WindowControls, CloseCancelsADialogAndThenAsksTheEndQuestion) {
   write("BEISPIEL.SMD", example());
   start("BEISPIEL.SMD");
   // A change kept with Alt+F4, then the load question.
-  click_at(kStatementX, kStatementY);
   const std::string change = "click left 75 56\nwait 2\ntype abc\nkey Alt+F4\nwait 5\n";
   std::string why;
-  ASSERT_TRUE(shows(scripted("BEISPIEL.SMD", "click left 75 56\n"), why)) << why;
+  open_editor_at(kStatementX, kStatementY, scripted("BEISPIEL.SMD", "click left 75 56\n"), why);
+  ASSERT_FALSE(HasFailure());
   xdotool({"type", "abc"});
   xdotool({"key", "alt+F4"});
   click_at(kLoadX, kIconRowY);
