@@ -43,9 +43,15 @@ void BraceMapper::statement(TSNode node, std::vector<Step>& out, int depth) {
   if (type == "expression_statement") {
     out.push_back(call_or_statement(node));
   } else if (type == "break_statement") {
-    if (in_case_) notes_.add(SourceLoss::kBreakInCase, line_of(node));
+    if (case_end_breaks_.count(ts_node_start_byte(node)) != 0) return;
     Step step = statement_step(node);
-    step.kind = StepKind::kExit;
+    // "break label;" jumps to the end of a labelled statement, as goto does:
+    // a statement, since the Exit of the language definitions leaves the
+    // innermost loop.
+    if (named_children(node).empty()) {
+      if (in_case_) notes_.add(SourceLoss::kBreakInCase, line_of(node));
+      step.kind = StepKind::kExit;
+    }
     out.push_back(std::move(step));
   } else if (type == "if_statement") {
     Step step;
@@ -283,8 +289,13 @@ Step BraceMapper::switch_step(TSNode node, int depth) {
     if (!group.rule) {
       // The break that ends a case is the end of the column; a case that
       // runs into the next one is told.
+      const std::vector<TSNode> last_block =
+          !statements.empty() && is_block(statements.back()) ? named_children(statements.back()) : std::vector<TSNode>{};
       if (!statements.empty() && is(statements.back(), "break_statement")) {
         statements.pop_back();
+      } else if (!last_block.empty() && is(last_block.back(), "break_statement")) {
+        // "case 2: { ...; break; }" ends the case as well.
+        case_end_breaks_.insert(ts_node_start_byte(last_block.back()));
       } else if (g + 1 < groups.size() && (statements.empty() || !ends_case(statements.back()))) {
         notes_.add(SourceLoss::kFallThrough, group.line);
       }

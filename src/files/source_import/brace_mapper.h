@@ -35,6 +35,8 @@ class BraceMapper : public SourceMapper {
   // Inside a case column and not in a loop or switch below it: a break
   // there leaves the switch in the source.
   bool in_case_ = false;
+  // The breaks that end a case from inside its block: the column's end.
+  std::set<std::uint32_t> case_end_breaks_;
 };
 
 }  // namespace tavo::source_import
