@@ -21,7 +21,9 @@ class BraceMapper : public SourceMapper {
   std::set<std::string> defined_;
 
  private:
-  bool is_block(TSNode node) const { return is(node, java_ ? "block" : "compound_statement"); }
+  bool is_block(TSNode node) const {
+    return java_ ? is(node, "block") || is(node, "constructor_body") : is(node, "compound_statement");
+  }
   Column column(TSNode node, int depth);
   Step call_or_statement(TSNode node);
   Step post_test_loop(TSNode node, int depth);

@@ -17,6 +17,22 @@ using namespace tavo::source_import;
 
 namespace {
 
+// The first line indented by 256 columns or more (a tab to the next
+// multiple of 8), or 0: Python's grammar keeps indentations below 256.
+long first_too_wide_indentation(const SourceText& source) {
+  for (std::size_t n = 0; n < source.line_starts.size(); ++n) {
+    int column = 0;
+    for (std::size_t i = source.line_starts[n]; i < source.utf8.size(); ++i) {
+      const char c = source.utf8[i];
+      if (c == ' ') ++column;
+      else if (c == '\t') column = (column / 8 + 1) * 8;
+      else break;
+    }
+    if (column >= 256) return static_cast<long>(n) + 1;
+  }
+  return 0;
+}
+
 ErrorCode refuse(const std::string& shown_name, long line, const std::string& what) {
   std::string text = "Quelltext »"_cp437 + shown_name + "«"_cp437;
   if (line > 0) text += ", Zeile " + std::to_string(line);
@@ -47,6 +63,8 @@ ErrorCode import_source_file(SmdContext& context, const std::string& file_name, 
   SyntaxTree tree;
   if (!tree.parse(language, source.utf8)) return refuse(shown_name, 0, "der Parser ließ sich|nicht starten"_cp437);
   if (auto error = first_error_offset(tree.root())) {
+    const long too_wide = language == SourceLanguage::kPython ? first_too_wide_indentation(source) : 0;
+    if (too_wide > 0) return refuse(shown_name, too_wide, "eingerückt um mehr als|255 Spalten"_cp437);
     return refuse(shown_name, source.line_of(*error), "ein Syntaxfehler"_cp437);
   }
   SourceNotes notes;
