@@ -23,7 +23,7 @@ struct ConvertOptions {
 const CommandLine<ConvertOptions> kLine{
     "convert",
     {"IN...", "OUT"},
-    "read as new, write all (or only NAME); NSD diagrams in and out",
+    "read as new, write all (or only NAME); NSD diagrams in and out; sources in",
     {
         {"--active", "NAME", "writes only this structogram, as the editor's save of the active one",
          [](ConvertOptions& o, const std::string& v) {
@@ -42,7 +42,7 @@ const CommandLine<ConvertOptions> kLine{
          }},
     },
     "",
-    "IN.SMD OUT.SMD [--active NAME] | IN.nsd... OUT.SMD | IN.SMD OUT.nsd [--structogram NAME] | IN.SMD DIR --all"};
+    "IN.SMD OUT.SMD [--active NAME] | IN.nsd... OUT.SMD | PROG.py|.c|.java OUT.SMD | IN.SMD OUT.nsd [--structogram NAME] | IN.SMD DIR --all"};
 
 int convert_usage_error(const std::string& what) { return usage_error(kLine, what); }
 
