@@ -13,6 +13,7 @@
 #include "config/printer_settings.h"
 #include "config/settings.h"
 #include "files/source_import/source_import.h"
+#include "files/source_import/syntax_tree.h"
 #include "model/structogram_list.h"
 #include "platform/heap_budget.h"
 
@@ -95,5 +96,25 @@ void BM_ImportCTenThousandLines(benchmark::State& state) {
   import_file(state, ".c", c_program(), SourceLanguage::kC);
 }
 BENCHMARK(BM_ImportCTenThousandLines)->Unit(benchmark::kMillisecond);
+
+// The tree-sitter parse alone, for the share of the import it takes.
+void parse_only(benchmark::State& state, const std::string& text, SourceLanguage language) {
+  for (auto _ : state) {
+    source_import::SyntaxTree tree;
+    if (!tree.parse(language, text)) {
+      state.SkipWithError("the parse failed");
+      break;
+    }
+    benchmark::DoNotOptimize(tree.root());
+  }
+}
+
+void BM_ParsePythonTenThousandLines(benchmark::State& state) {
+  parse_only(state, python_program(), SourceLanguage::kPython);
+}
+BENCHMARK(BM_ParsePythonTenThousandLines)->Unit(benchmark::kMillisecond);
+
+void BM_ParseCTenThousandLines(benchmark::State& state) { parse_only(state, c_program(), SourceLanguage::kC); }
+BENCHMARK(BM_ParseCTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

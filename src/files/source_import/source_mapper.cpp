@@ -242,12 +242,13 @@ void SourceMapper::note_dropped_comments(TSNode root) {
   TSTreeCursor cursor = ts_tree_cursor_new(root);
   for (;;) {
     const TSNode node = ts_tree_cursor_current_node(&cursor);
-    bool descend = true;
+    const std::uint32_t start = ts_node_start_byte(node);
+    auto it = std::upper_bound(merged.begin(), merged.end(), std::make_pair(start, UINT32_MAX));
+    // A node within a kept text keeps its comments: no need to look inside.
+    const bool inside_kept = it != merged.begin() && ts_node_end_byte(node) <= (it - 1)->second;
+    bool descend = !inside_kept;
     if (is_comment(node)) {
       descend = false;
-      const std::uint32_t start = ts_node_start_byte(node);
-      auto it = std::upper_bound(merged.begin(), merged.end(), std::make_pair(start, UINT32_MAX));
-      const bool inside_kept = it != merged.begin() && start < (it - 1)->second;
       if (!inside_kept && used_comments_.count(start) == 0) ++dropped;
     }
     if (descend && ts_tree_cursor_goto_first_child(&cursor)) continue;
