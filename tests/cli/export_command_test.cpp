@@ -51,17 +51,19 @@ Picture read_pnm(const std::string& bytes) {
   const std::string magic = token();
   p.width = std::stoi(token());
   p.height = std::stoi(token());
-  if (magic != "P4") token();  // maxval
+  const int maxval = magic != "P4" ? std::stoi(token()) : 1;
   ++at;
   const std::size_t n = static_cast<std::size_t>(p.width) * p.height;
   p.grey.resize(n);
+  // Greys of fewer bits (a 4-bit PNG has 15 for white) as 0 to 255.
+  const auto level = [maxval](int v) { return static_cast<std::uint8_t>(v * 255 / std::max(maxval, 1)); };
   if (magic == "P5") {
-    for (std::size_t i = 0; i < n; ++i) p.grey[i] = static_cast<std::uint8_t>(bytes[at + i]);
+    for (std::size_t i = 0; i < n; ++i) p.grey[i] = level(static_cast<std::uint8_t>(bytes[at + i]));
   } else if (magic == "P6") {
     for (std::size_t i = 0; i < n; ++i) {
       int sum = 0;
       for (int c = 0; c < 3; ++c) sum += static_cast<std::uint8_t>(bytes[at + 3 * i + c]);
-      p.grey[i] = static_cast<std::uint8_t>(sum / 3);
+      p.grey[i] = level(sum / 3);
     }
   } else if (magic == "P4") {
     const std::size_t row = (static_cast<std::size_t>(p.width) + 7) / 8;
@@ -651,7 +653,7 @@ TEST_F(ExportTest, PngIsGreyWithItsResolutionAndDarkLinesAtScreenSize) {
     const std::string png = get("out.png");
     const std::string header = chunk(png, "IHDR");
     ASSERT_EQ(header.size(), 13u);
-    EXPECT_EQ(header[8], 8) << "8 bits";
+    EXPECT_EQ(header[8], 4) << "sixteen greys";
     EXPECT_EQ(header[9], 0) << "grey";
     const std::string phys = chunk(png, "pHYs");
     ASSERT_EQ(phys.size(), 9u);

@@ -205,6 +205,10 @@ void cairo_set_font_size(cairo_t* cr, double size) {
   TAVO_CAIRO(cairo_set_font_size);
   if (forward != nullptr) forward(cr, size);
 }
+void cairo_set_antialias(cairo_t* cr, cairo_antialias_t antialias) {
+  TAVO_CAIRO(cairo_set_antialias);
+  if (forward != nullptr) forward(cr, antialias);
+}
 void cairo_set_font_matrix(cairo_t* cr, const cairo_matrix_t* matrix) {
   TAVO_CAIRO(cairo_set_font_matrix);
   if (forward != nullptr) forward(cr, matrix);

@@ -26,6 +26,8 @@ class StrokeBatch {
   void snap_to_pixels(double pixels_per_dot) { snap_ = pixels_per_dot; }
 
   void add(const GlyphLine& line);
+  // The lines taken and not yet stroked.
+  std::size_t size() const { return taken_; }
   // Strokes everything taken, moved by (dx, dy): one cairo_stroke per pen,
   // each followed by `stroked` when given.
   void stroke(cairo_t* cr, double dx = 0, double dy = 0, const std::function<void()>& stroked = {});
@@ -35,6 +37,8 @@ class StrokeBatch {
 
   double thinnest_;
   double snap_ = 0;  // pixels per dot; 0: no snapping
+  std::size_t taken_ = 0;
+  std::vector<StrokeSegment> slanted_;  // a snapped batch's slanted lines
   LineBands bands_;
   DrawnLines drawn_;
   std::vector<std::pair<int, std::vector<StrokeSegment>>> by_pen_;

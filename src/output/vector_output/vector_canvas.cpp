@@ -26,6 +26,9 @@ constexpr double kPointsPerInch = 72.0;
 // rounds.
 constexpr double kOriginNudge = 1.0 / 64;
 
+// Lines of a PNG stroked together.
+constexpr std::size_t kPngBatch = 4096;
+
 cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -135,6 +138,7 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   if (c.cr == nullptr) c.cr = cairo_create(c.surface);
   if (c.failed()) return kVectorOutputFailed;
   cairo_set_source_rgb(c.cr, 0, 0, 0);
+  if (format_ == VectorFormat::kPng) cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_FAST);
   cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
   cairo_identity_matrix(c.cr);
   cairo_scale(c.cr, unit, unit);
@@ -206,6 +210,10 @@ void VectorCanvas::line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
   const GlyphLine l{x1, y1, x2, y2, std::max(pen, 1)};
   if (format_ == VectorFormat::kPng) {
     pending_.add(l);
+    // A picture's lines go to cairo in batches: one path of a whole large
+    // structogram costs more than its pieces. A line drawn again in another
+    // batch covers the same whole pixels.
+    if (pending_.size() >= kPngBatch) pending_.stroke(cairo_->cr, left_, top_);
   } else if (in_glyph_) {
     glyph_lines_.push_back(l);
   } else {
@@ -352,6 +360,9 @@ void VectorCanvas::flush() {
 }
 
 void VectorCanvas::begin_symbol(std::string_view title) {
+  // A PNG's lines go to cairo symbol by symbol: cairo's work on a path
+  // grows with the area it spans.
+  if (format_ == VectorFormat::kPng && page_open_) pending_.stroke(cairo_->cr, left_, top_);
   if (format_ != VectorFormat::kSvg || !page_open_) return;
   flush();
   cairo_->events.push_back({SvgEvent::kBegin, cp437_to_utf8(title)});

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -20,6 +21,13 @@ void append(png_structp png, png_bytep data, png_size_t length) {
 
 void no_flush(png_structp /*png*/) {}
 
+// The four-bit grey of each ink value: 15 paper, 0 black.
+constexpr std::array<std::uint8_t, 256> kGrey = [] {
+  std::array<std::uint8_t, 256> grey{};
+  for (int ink = 0; ink < 256; ++ink) grey[ink] = static_cast<std::uint8_t>(15 - (ink * 15 + 127) / 255);
+  return grey;
+}();
+
 }  // namespace
 
 ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::ptrdiff_t stride,
@@ -31,7 +39,9 @@ ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::p
     png_destroy_write_struct(&png, nullptr);
     return kWriteFault;
   }
-  std::vector<png_byte> row(static_cast<std::size_t>(width));
+  // Sixteen greys are plenty for the edges of black lines, and half the
+  // bytes of eight bits to compress.
+  std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
   std::string bytes;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -43,14 +53,17 @@ ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::p
   png_set_compression_level(png, Z_BEST_SPEED);
   png_set_compression_strategy(png, Z_RLE);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_GRAY,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4, PNG_COLOR_TYPE_GRAY,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   const auto per_metre = static_cast<png_uint_32>(std::lround(pixels_per_inch / kMetresPerInch));
   png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* from = ink + y * stride;
-    for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = static_cast<png_byte>(255 - from[x]);
+    for (int x = 0; x + 1 < width; x += 2) {
+      row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>(kGrey[from[x]] << 4 | kGrey[from[x + 1]]);
+    }
+    if (width % 2 != 0) row[static_cast<std::size_t>(width / 2)] = static_cast<png_byte>(kGrey[from[width - 1]] << 4);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

@@ -9,10 +9,10 @@
 namespace tavo {
 
 // `ink` holds each pixel's ink, 0 (paper) to 255 (black), rows `stride`
-// bytes apart; `out` receives an 8-bit grey PNG that records
+// bytes apart; `out` receives a 4-bit grey PNG that records
 // `pixels_per_inch` (a document places it at its true size), compressed
 // for speed. 29 when libpng fails.
-ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::ptrdiff_t stride,
+[[nodiscard]] ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::ptrdiff_t stride,
                           double pixels_per_inch, std::string& out);
 
 }  // namespace tavo
