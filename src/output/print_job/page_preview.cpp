@@ -8,6 +8,7 @@
 #include "output/print_job/fit_check.h"
 #include "output/print_job/preview_geometry.h"
 #include "output/print_job/print_job.h"
+#include "output/print_job/print_settings_range.h"
 #include "output/plot_output/plot_output.h"
 #include "platform/cp437.h"
 #include "render/drawing/structogram_drawing.h"
@@ -268,6 +269,10 @@ void Preview::run() {
 }  // namespace
 
 void page_preview(PagePreview& preview) {
+  if (const ErrorCode code = check_print_settings(preview.printer.definition, preview.printer_settings); code != kOk) {
+    report_error(code);
+    return;
+  }
   Preview run(preview);
   run.run();
 }

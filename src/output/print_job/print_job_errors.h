@@ -6,5 +6,6 @@ namespace tavo {
 // Print job (unit S_OutPRT).
 inline constexpr ErrorCode kPrintNoField = 1004;   // not even one band of the print field
 inline constexpr ErrorCode kPrintAborted = 1005;   // stopped by the user; never reported
+inline constexpr ErrorCode kPrintSettingsOutOfRange = 1006;  // a setting outside the dialog's range
 
 }  // namespace tavo

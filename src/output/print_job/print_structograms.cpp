@@ -7,6 +7,7 @@
 #include "output/print_job/print_job.h"
 #include "output/print_job/print_job_errors.h"
 #include "output/print_job/print_output_file.h"
+#include "output/print_job/print_settings_range.h"
 #include "output/print_job/print_variants.h"
 #include "platform/cp437.h"
 #include "render/fonts/font_errors.h"
@@ -85,6 +86,10 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
   if (d.printer_type == kNoPrinter || !d.printer_ready) {
     show_error_box("*********** FEHLER ***********|Es ist kein Drucker angemeldet!|Kein Ausdruck möglich!|Bitte "
                    "zuerst mit Doppelklick auf|das Druckersymbol in die Ein-|stellungen gehen!"_cp437);
+    return;
+  }
+  if (const ErrorCode code = check_print_settings(d, job.settings); code != kOk) {
+    report_error(code);
     return;
   }
   if (margins_below_printer(d, job.settings)) {
