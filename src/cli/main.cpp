@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -12,9 +13,11 @@
 #include "files/source_import/source_language.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos_environment.h"
+#include "platform/dos/dos_file.h"
 #include "platform/dos/host_standard_streams.h"
 #include "platform/heap_budget.h"
 #include "ui/dialogs.h"
+#include "ui/errors/fatal_error.h"
 
 namespace tavo::cli {
 
@@ -211,6 +214,19 @@ int run(int argc, char** argv) {
   return c->run(inv);
 }
 
+// An allocation the machine refuses ends the run with the out-of-memory
+// error instead of an abort; unfinished output files are discarded.
+void on_out_of_memory() {
+  static bool reporting = false;
+  if (!reporting) {
+    reporting = true;
+    report_error(static_cast<ErrorCode>(kFatalHeapOverflow));
+  }
+  dos_discard_unfinished_files();
+  std::fflush(stdout);
+  std::_Exit(kExitError);
+}
+
 }  // namespace
 
 Registration::Registration(Command command) { command_table().push_back(std::move(command)); }
@@ -218,6 +234,7 @@ Registration::Registration(Command command) { command_table().push_back(std::mov
 const std::vector<Command>& registered_commands() { return command_table(); }
 
 int run_cli(int argc, char** argv) {
+  std::set_new_handler(on_out_of_memory);
   keep_closed_standard_streams_closed();
   set_error_message_dir(program_data_host_dir());  // ERROR.MSG, also for the help's own failures
   int status = run(argc, argv);

@@ -257,6 +257,14 @@ ErrorCode dos_discard(DosHandle handle) {
   return dos_close(handle);
 }
 
+void dos_discard_unfinished_files() {
+  for (DosHandle h = 5; h < kDosHandleCount; ++h) {
+    const OpenFile* file = handle_entry(h);
+    if (file == nullptr || file->kind != HandleKind::kFile) continue;
+    if (!file->temp_path.empty() || !file->created_path.empty()) (void)dos_discard(h);  // always 0 here
+  }
+}
+
 ErrorCode dos_read(DosHandle handle, void* buffer, std::size_t size, std::size_t& count) {
   count = 0;
   OpenFile* file = handle_entry(handle);

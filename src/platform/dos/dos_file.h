@@ -58,6 +58,9 @@ enum class DosBackup { kNone, kKeep };
 [[nodiscard]] ErrorCode dos_close(DosHandle handle);
 // Closes a created file without putting it in place (an incomplete output).
 [[nodiscard]] ErrorCode dos_discard(DosHandle handle);
+// Discards every file still being written, for a program that ends at once:
+// the old files stay, no replacement or half-made new file is left.
+void dos_discard_unfinished_files();
 
 // Read/write at most `size` bytes. `count` says how many moved; reading at
 // the end gives count 0 and no error; a read interrupted by a termination
