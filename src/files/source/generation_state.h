@@ -38,6 +38,11 @@ struct SourceOptions {
 
 // Lines longer than this are ended before more text is appended.
 inline constexpr std::size_t kMaxOutputLine = 255;
+// Templates that expand each other: how deep one may sit inside others
+// (four for each of the 255 nesting levels a structogram may have), and how
+// much a generation may write at most.
+inline constexpr int kMaxTemplateDepth = 1024;
+inline constexpr std::uint64_t kMaxSourceOutput = std::uint64_t{256} << 20;
 
 struct GenerationState {
   GenerationState(const LanguageDefinition& definition_, SourceLineSink& sink_, SourceOptions options_)
@@ -59,6 +64,10 @@ struct GenerationState {
   // Wider than the 16 bits of old so that the labels of large programs never
   // repeat.
   std::uint32_t label_counter = 0;
+  // The templates being expanded, one inside the other, and the bytes
+  // written so far.
+  int depth = 0;
+  std::uint64_t output_bytes = 0;
 };
 
 // Empties the line, level 0, label counter 0.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/source/source_errors.h"
+
 namespace tavo {
 
 namespace {
@@ -41,6 +43,8 @@ void reset_generation(GenerationState& state) {
   state.line_fresh = true;
   state.level = 0;
   state.label_counter = 0;
+  state.depth = 0;
+  state.output_bytes = 0;
 }
 
 std::size_t indentation_length(const GenerationState& state) {
@@ -70,6 +74,8 @@ ErrorCode append_template_chars(GenerationState& state, std::string_view chars) 
 }
 
 ErrorCode end_line(GenerationState& state) {
+  state.output_bytes += state.line.size() + 2;
+  if (state.output_bytes > kMaxSourceOutput) return kErrSourceTooLarge;
   if (ErrorCode code = state.sink.write_line(state.line); code != kOk) return code;
   state.line.assign(indentation_length(state), indent_char(state));
   state.line_fresh = true;

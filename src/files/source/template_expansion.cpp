@@ -141,8 +141,11 @@ std::string label_text(std::uint32_t number) {
   return digits;
 }
 
-ErrorCode expand_template(GenerationState& state, std::string_view text, TreeNode* symbol, std::uint32_t base,
-                          TemplateRole role) {
+namespace {
+
+// The expansion of one template; expand_template keeps the depth around it.
+[[nodiscard]] ErrorCode expand_template_text(GenerationState& state, std::string_view text, TreeNode* symbol,
+                                             std::uint32_t base, TemplateRole role) {
   if (base == state.label_counter) {
     const int digit = largest_label_digit(text);
     if (digit >= 0) state.label_counter += static_cast<std::uint32_t>(digit) + 1;
@@ -207,6 +210,17 @@ ErrorCode expand_template(GenerationState& state, std::string_view text, TreeNod
     if (code != kOk) return code;
   }
   return kOk;
+}
+
+}  // namespace
+
+ErrorCode expand_template(GenerationState& state, std::string_view text, TreeNode* symbol, std::uint32_t base,
+                          TemplateRole role) {
+  if (state.depth >= kMaxTemplateDepth) return kErrSourceTooDeep;
+  ++state.depth;
+  const ErrorCode code = expand_template_text(state, text, symbol, base, role);
+  --state.depth;
+  return code;
 }
 
 ErrorCode expand_symbol(GenerationState& state, TreeNode* symbol) {

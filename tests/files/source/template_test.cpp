@@ -283,5 +283,27 @@ TEST_F(TemplateTest, AnOutputErrorStopsTheGeneration) {
   EXPECT_EQ(sink.count, 2);
 }
 
+// Templates that expand each other. A statement template that expands the
+// rest of its sequence twice doubles the output with each statement (40 of
+// them would be terabytes); one that expands the rest once nests as deep as
+// the sequence is long. Both stop with their error.
+TEST_F(TemplateTest, SelfExpandingTemplatesStopAtTheirLimits) {
+  struct Case {
+    const char* statement;
+    int statements;
+    ErrorCode expected;
+  };
+  const Case cases[] = {{R"(\#\N\%\%)", 40, kErrSourceTooLarge}, {R"(\#\N\%)", 2000, kErrSourceTooDeep}};
+  for (const Case& c : cases) {
+    std::string body;
+    for (int i = 0; i < c.statements; ++i) body += smd::stmt("x := " + std::to_string(i));
+    LanguageDefinition d = definition(kExampleDefinition);
+    d.at(TemplateSlot::kStatement) = c.statement;
+    ErrorCode code = kOk;
+    body_output(body, d, false, 8, &code);
+    EXPECT_EQ(code, c.expected) << c.statement;
+  }
+}
+
 }  // namespace
 }  // namespace tavo::source_test
