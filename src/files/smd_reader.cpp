@@ -473,12 +473,15 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
 
   const SymbolDefaults& d = defaults_of(context);
   StatementReader statements(reader, context);
+  // The list's end, kept so that each structogram is appended at once.
+  TreeNode* last = last_structogram(context.program);
   while (code == kOk) {
     top_line = line;
     const long top_line_number = reader.line_count();
     if (line.starts_with("PR")) {
       TreeNode* root = nullptr;
-      code = append_structogram(d, context.program, after_first_blank(line), root);
+      code = append_structogram_after(d, context.program, last, after_first_blank(line), root);
+      if (root != nullptr) last = root;
       if (code == kOk) code = read_attribute_block(reader, root);
       if (code == kOk) {
         reader.keyword_line(line);
@@ -494,6 +497,7 @@ ErrorCode read_program(SmdContext& context, DosTextReader& opened, bool as_new) 
         (void)delete_structogram(d, context.program, root);  // the structogram is in the list
         if (context.program.active == root) context.program.active = nullptr;
         root = nullptr;
+        last = last_structogram(context.program);
         code = kOk;
       }
       if (root != nullptr) {

@@ -24,13 +24,18 @@ int structogram_count(const StructogramList& list) {
 
 ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& list, std::string_view name,
                              TreeNode*& made) {
+  return append_structogram_after(defaults, list, last_structogram(list), name, made);
+}
+
+ErrorCode append_structogram_after(const SymbolDefaults& defaults, StructogramList& list, TreeNode* last,
+                                   std::string_view name, TreeNode*& made) {
   made = nullptr;
   if (list.first == nullptr) {
     ErrorCode code = init_structogram_list(defaults, list);
     if (code != kOk) return code;
     made = list.first;
   } else {
-    ErrorCode code = insert_new_after(defaults, last_structogram(list), ObjectKind::Root, made);
+    ErrorCode code = insert_new_after(defaults, last, ObjectKind::Root, made);
     if (code != kOk) return code;
   }
   made->object->root()->name.assign(name);

@@ -34,6 +34,11 @@ inline void mark_modified(StructogramList& list) { list.modified = true; }
 // A new structogram after the last one, named `name` (cut to 32 characters).
 [[nodiscard]] ErrorCode append_structogram(const SymbolDefaults& defaults, StructogramList& list, std::string_view name,
                              TreeNode*& made);
+// The same after `last`, the list's last structogram, which a caller that
+// appends many keeps instead of walking the list each time; null when the
+// list is empty.
+[[nodiscard]] ErrorCode append_structogram_after(const SymbolDefaults& defaults, StructogramList& list, TreeNode* last,
+                                                 std::string_view name, TreeNode*& made);
 // The first structogram whose name equals `name` exactly, or nullptr.
 TreeNode* find_structogram(const StructogramList& list, std::string_view name);
 // Whether a structogram other than `except` is named `name` (byte for byte,
