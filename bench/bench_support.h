@@ -3,15 +3,16 @@
 // its error, so that no figure is measured on a half-built program.
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
 #include "platform/error_code.h"
 
 namespace tavo::bench {
 
-inline void must(ErrorCode code, std::source_location at = std::source_location::current()) {
+// The caller's place by the builtins GCC and clang share (clang 14 has no
+// std::source_location with libstdc++).
+inline void must(ErrorCode code, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   if (code == kOk) return;
-  std::fprintf(stderr, "%s:%u: set-up failed with error %d\n", at.file_name(), static_cast<unsigned>(at.line()), code);
+  std::fprintf(stderr, "%s:%d: set-up failed with error %d\n", file, line, code);
   std::exit(1);
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kHeader = "*********** FEHLER ***********";
 // begins with "CODE:".
 std::string shipped_text(int code) {
   const std::string key = std::to_string(code) + ":";
-  for (std::string_view line : split(slurp(bin_file("ERROR.MSG")), "\n")) {
+  const std::string messages = slurp(bin_file("ERROR.MSG"));  // the lines below are views into it
+  for (std::string_view line : split(messages, "\n")) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.starts_with(key)) return cp437_to_utf8(trim_left(line.substr(key.size())));
   }
