@@ -7,16 +7,14 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <dlfcn.h>
+
+#include "platform/shared_library.h"
 
 namespace {
 
 void* cairo_function(const char* name) {
-  static void* const library = [] {
-    void* handle = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
-    return handle != nullptr ? handle : dlopen("libcairo.so", RTLD_NOW | RTLD_LOCAL);
-  }();
-  return library != nullptr ? dlsym(library, name) : nullptr;
+  static void* const library = tavo::load_shared_library({"libcairo.so.2", "libcairo.so"});
+  return tavo::shared_library_symbol(library, name);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "ui/errors/fatal_error.h"
 
-#include <dlfcn.h>
-#include <signal.h>
-#include <ucontext.h>
-
 #include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <new>
 
 #include "platform/cp437.h"
+#include "platform/crash_signals.h"
 #include "platform/input/program_exit.h"
 #include "ui/dialogs.h"
 #include "ui/events/mouse.h"
@@ -29,36 +26,22 @@ void run_rescue_once() {
   if (fatal_rescue != nullptr && *fatal_rescue) (*fatal_rescue)();
 }
 
-const void* signal_address(const siginfo_t* info, void* context) {
-  const auto* uc = static_cast<const ucontext_t*>(context);
-#if defined(__x86_64__)
-  if (uc != nullptr) return reinterpret_cast<const void*>(uc->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
-  if (uc != nullptr) return reinterpret_cast<const void*>(uc->uc_mcontext.pc);
-#else
-  (void)uc;
-#endif
-  return info != nullptr ? info->si_addr : nullptr;
+int code_of_crash(CrashKind kind) {
+  switch (kind) {
+    case CrashKind::kDivision: return kFatalDivision;
+    case CrashKind::kAbort: return kFatalAbort;
+    case CrashKind::kProtection: break;
+  }
+  return kFatalProtection;
 }
 
-int code_of_signal(int sig) {
-  switch (sig) {
-    case SIGFPE: return kFatalDivision;
-    case SIGABRT: return kFatalAbort;
-    default: return kFatalProtection;
-  }
-}
-
-void on_crash_signal(int sig, siginfo_t* info, void* context) {
-  // The handlers are one-shot (SA_RESETHAND): a fault while showing the
-  // error ends the program by the default action.
-  if (fatal_ui != nullptr) {
-    note_fatal_error(fatal_ui->fatal, code_of_signal(sig), signal_address(info, context));
-    run_rescue_once();
-    show_fatal_error(*fatal_ui);
-  }
-  signal(sig, SIG_DFL);
-  raise(sig);
+// The handlers are one-shot: a fault while showing the error ends the
+// program by the default action.
+void on_crash(CrashKind kind, const void* address) {
+  if (fatal_ui == nullptr) return;
+  note_fatal_error(fatal_ui->fatal, code_of_crash(kind), address);
+  run_rescue_once();
+  show_fatal_error(*fatal_ui);
 }
 
 void on_terminate() {
@@ -74,11 +57,7 @@ void on_allocation_failure() {
 }  // namespace
 
 std::string fatal_place_of(const void* address) {
-  std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address);
-  Dl_info info{};
-  if (address != nullptr && dladdr(address, &info) != 0 && info.dli_fbase != nullptr) {
-    offset -= reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-  }
+  const std::uintptr_t offset = code_offset_of(address);
   char place[16];
   std::snprintf(place, sizeof place, "%04X:%04X", static_cast<unsigned>((offset >> 16) & 0xFFFF),
                 static_cast<unsigned>(offset & 0xFFFF));
@@ -127,11 +106,7 @@ void install_fatal_error_handler(Ui& ui, std::function<void()> rescue_save) {
   fatal_rescue = &rescue;
   fatal_ui = &ui;
   rescue_done = false;
-  struct sigaction action {};
-  action.sa_sigaction = on_crash_signal;
-  action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
-  sigemptyset(&action.sa_mask);
-  for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) sigaction(sig, &action, nullptr);
+  install_crash_handler(on_crash);
   std::set_terminate(on_terminate);
   std::set_new_handler(on_allocation_failure);
 }
@@ -143,7 +118,7 @@ void end_program(Ui& ui, int code, const void* address) {
   if (ui.fatal.fatal_code != 0) {
     run_rescue_once();
     // An abort from here must not come back into the signal handler.
-    signal(SIGABRT, SIG_DFL);
+    restore_default_abort();
     show_fatal_error(ui);
   }
   program_exit(ui.fatal.fatal_code != 0 ? ui.fatal.fatal_code : code);
