@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +39,41 @@ class ErrorTextTest : public ::testing::Test {
   void write_messages(const std::string& text) {
     std::ofstream(dir_ / "ERROR.MSG", std::ios::binary) << text;
   }
+  // error_text(code) in a child process that, when this one is root, runs
+  // as the user nobody (as setpriv --reuid=65534 would), so that file modes
+  // count; skips when it cannot become that user.
+  std::string text_as_unprivileged_user(ErrorCode code) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(out[0]);
+      std::string text;
+      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        text = "\001cannot drop root";
+      } else if (::geteuid() == 0) {
+        text = "\001still root";
+      } else {
+        text = error_text(code);
+      }
+      const ssize_t written = ::write(out[1], text.data(), text.size());
+      ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!text.empty() && text[0] == '\x01') {
+      skipped_ = text.substr(1);
+      return {};
+    }
+    return text;
+  }
   std::filesystem::path dir_;
+  std::string skipped_;  // why the unprivileged run could not be made
 };
 
 TEST_F(ErrorTextTest, FirstLineWithTheCodeNotFollowedByADigitWins) {
@@ -54,8 +92,9 @@ TEST_F(ErrorTextTest, MissingOrUnreadableFileGivesItsOwnText) {
   std::filesystem::remove(dir_ / "ERROR.MSG");
   write_messages("1422: Zu wenig Speicher\r\n");
   std::filesystem::permissions(dir_ / "ERROR.MSG", std::filesystem::perms::none);
-  if (std::ifstream(dir_ / "ERROR.MSG")) GTEST_SKIP() << "running as root: file modes prove nothing";
-  EXPECT_EQ(error_text(1422), "Datei ERROR.MSG nicht lesbar!");
+  const std::string text = text_as_unprivileged_user(1422);
+  if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+  EXPECT_EQ(text, "Datei ERROR.MSG nicht lesbar!");
 }
 
 TEST_F(ErrorTextTest, ReportErrorShowsTheStandardBox) {
