@@ -29,7 +29,9 @@ class SilentDialogs : public Dialogs {
 // The folder of this process below /dev/shm (else the temporary folder),
 // with its trailing slash; removed when the process exits.
 inline const std::string& scratch_dir() {
-  static const std::string dir = [] {
+  // Never destroyed: the exit handler that removes the folder runs after
+  // the static destructors.
+  static const std::string& dir = *new std::string([] {
     const std::string base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string d = base + "/TAVOFZ" + std::to_string(::getpid());
     ::mkdir(d.c_str(), 0700);
@@ -38,7 +40,7 @@ inline const std::string& scratch_dir() {
       std::filesystem::remove_all(scratch_dir(), ignored);
     });
     return d + "/";
-  }();
+  }());
   return dir;
 }
 

@@ -68,7 +68,8 @@ TEST_F(InstallTerminal, FullInstallationAndTheExistingInstallationChoices) {
   }
   // "Geschwind." unpacked the plain build (without its debugging information), runnable.
   const fs::path plain = target.parent_path() / "plain_tavo";
-  ASSERT_EQ(std::system(("strip --strip-debug -o '" + plain.string() + "' '" + (kBin / "tavo").string() + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("'" TAVO_STRIP "' --strip-debug -o '" + plain.string() + "' '" + (kBin / "tavo").string() + "'").c_str()),
+            0);
   EXPECT_EQ(testing::read_text(target / "TAVO.EXE"), testing::read_text(plain));
   fs::remove(plain);
   EXPECT_EQ(access((target / "TAVO.EXE").c_str(), X_OK), 0);
