@@ -21,7 +21,7 @@ class CliDialogs : public Dialogs {
   void show_error(ErrorCode code, std::string_view description, std::string_view text) override;
   void show_file_error(ErrorCode code, std::string_view description, std::string_view text,
                        std::string_view subject) override;
-  ErrorCode file_selector(FileSelection& selection) override;
+  [[nodiscard]] ErrorCode file_selector(FileSelection& selection) override;
 
   // A box shown whatever it asks (the note of a question that tells
   // something about the result).

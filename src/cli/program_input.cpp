@@ -30,13 +30,13 @@ struct InputFormat {
   ErrorCode (*read)(SmdContext& context, const std::vector<std::string>& file_names);
 };
 
-ErrorCode read_nsd(SmdContext& context, const std::vector<std::string>& file_names) {
+[[nodiscard]] ErrorCode read_nsd(SmdContext& context, const std::vector<std::string>& file_names) {
   return import_nsd_files(context, file_names, true);
 }
 
 bool is_source_file_name(const std::string& file_name) { return source_language_of_file(file_name).has_value(); }
 
-ErrorCode read_source(SmdContext& context, const std::vector<std::string>& file_names) {
+[[nodiscard]] ErrorCode read_source(SmdContext& context, const std::vector<std::string>& file_names) {
   return import_source_file(context, file_names.front(), *source_language_of_file(file_names.front()), true);
 }
 
@@ -48,7 +48,7 @@ bool names_a_format(const std::string& file_name) {
          (file_name.size() >= 4 && upper_case(std::string_view(file_name).substr(file_name.size() - 4)) == ".SMD");
 }
 
-ErrorCode read_smd(SmdContext& context, const std::vector<std::string>& file_names) {
+[[nodiscard]] ErrorCode read_smd(SmdContext& context, const std::vector<std::string>& file_names) {
   return load_as_new(context, file_names.front());
 }
 

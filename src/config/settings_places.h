@@ -33,7 +33,7 @@ std::string settings_read_dir(Directories& dirs, const std::string& name);
 // it is given) into the directory the rule above picks, and remembers it.
 // `subject` gets the host path of the last file tried, as CP437 text for a
 // message. The result is that write's error code (0 on success).
-ErrorCode save_settings_file(Directories& dirs, const std::string& name,
+[[nodiscard]] ErrorCode save_settings_file(Directories& dirs, const std::string& name,
                              const std::function<ErrorCode(const std::string& dir)>& write, std::string& subject);
 
 // The host path behind a DOS path as CP437 text for a message; the DOS path

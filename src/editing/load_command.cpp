@@ -78,7 +78,7 @@ struct BeforeImport {
   bool modified;
 };
 
-ErrorCode import_nsd_keeping_the_program(EditorApp& app, const std::string& path, bool as_new) {
+[[nodiscard]] ErrorCode import_nsd_keeping_the_program(EditorApp& app, const std::string& path, bool as_new) {
   const BeforeImport before(app);
   const ErrorCode e = import_nsd_files(app.smd, {path}, as_new);
   if (e != kOk) before.put_back(app);
@@ -133,7 +133,7 @@ void load_command(EditorApp& app) {
   set_mouse_cursor(app.ui, busy_cursor());
   // The import reports its own errors.
   if (is_nsd_file_name(path)) (void)import_nsd_keeping_the_program(app, path, false);
-  else if (const auto language = source_language_of_file(path)) import_source_file(app.smd, path, *language, false);
+  else if (const auto language = source_language_of_file(path)) (void)import_source_file(app.smd, path, *language, false);
   else (void)load_in_addition(app.smd, path);  // the load reports its own errors
   set_mouse_cursor(app.ui, normal_cursor());
   follow_active_structogram(app);

@@ -17,7 +17,7 @@ inline constexpr ErrorCode kErrSourceRefused = 1287;
 // cleared); in addition they follow the existing ones. What the structograms
 // cannot hold as written is told once per kind, the dropped comments in one
 // count.
-ErrorCode import_source_file(SmdContext& context, const std::string& file_name, SourceLanguage language,
+[[nodiscard]] ErrorCode import_source_file(SmdContext& context, const std::string& file_name, SourceLanguage language,
                              bool as_new);
 
 }  // namespace tavo

@@ -15,7 +15,7 @@ class TreeBuilder {
  public:
   explicit TreeBuilder(const SymbolDefaults& d) : d_(d) {}
 
-  ErrorCode structogram(StructogramList& program, const ImportedStructogram& s, TreeNode*& made) {
+  [[nodiscard]] ErrorCode structogram(StructogramList& program, const ImportedStructogram& s, TreeNode*& made) {
     ErrorCode code = append_structogram(d_, program, s.name, made);
     if (code != kOk) return code;
     StructObject& o = *made->object;
@@ -31,7 +31,7 @@ class TreeBuilder {
   }
 
  private:
-  static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
+  [[nodiscard]] static ErrorCode set_lines(TextLineList& list, const Lines& lines) {
     TextLineList made;
     for (const std::string& line : lines) {
       if (!append_line(made, line)) return kErrSmdNoMemoryForText;
@@ -40,7 +40,7 @@ class TreeBuilder {
     return kOk;
   }
 
-  ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
+  [[nodiscard]] ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
     // Below a branch label the first symbol takes the placeholder's place.
     if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
       cursor = cursor->next;
@@ -50,7 +50,7 @@ class TreeBuilder {
     return code;
   }
 
-  ErrorCode sequence(const std::vector<Step>& steps, TreeNode*& cursor) {
+  [[nodiscard]] ErrorCode sequence(const std::vector<Step>& steps, TreeNode*& cursor) {
     for (const Step& step : steps) {
       if (ErrorCode code = symbol(step, cursor); code != kOk) return code;
     }
@@ -71,7 +71,7 @@ class TreeBuilder {
     return ObjectKind::Statement;
   }
 
-  ErrorCode symbol(const Step& step, TreeNode*& cursor) {
+  [[nodiscard]] ErrorCode symbol(const Step& step, TreeNode*& cursor) {
     TreeNode* made = nullptr;
     ErrorCode code = insert(cursor, kind_of(step.kind), made);
     if (code != kOk) return code;
@@ -112,7 +112,7 @@ class TreeBuilder {
 
   // The three columns a new multiple alternative has give way to the
   // imported ones; without any it keeps one empty column.
-  ErrorCode case_columns(const Step& step, TreeNode* symbol) {
+  [[nodiscard]] ErrorCode case_columns(const Step& step, TreeNode* symbol) {
     const std::size_t count = std::min<std::size_t>(step.columns.size(), kMaxColumns);
     if (count == 0) {
       // Forced deletes of existing columns.

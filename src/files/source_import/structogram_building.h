@@ -10,6 +10,6 @@ namespace tavo::source_import {
 // its name the program name; the changed mark is cleared); in addition they
 // follow the existing ones and the changed mark is set. A name taken already
 // is renamed NAME_2 ... and told. Each structogram is laid out.
-ErrorCode build_structograms(SmdContext& context, const ImportedProgram& imported, bool as_new);
+[[nodiscard]] ErrorCode build_structograms(SmdContext& context, const ImportedProgram& imported, bool as_new);
 
 }  // namespace tavo::source_import

@@ -19,6 +19,6 @@ bool dos_directory_is_private(std::string_view dos_dir);
 // folders missing on the way, each readable and writable by the user alone
 // (0700). Its DOS path with a backslash; 3 when there is no home, the folder
 // cannot be made or is not private, or its path does not fit DOS.
-ErrorCode user_state_directory(std::string& dos_dir);
+[[nodiscard]] ErrorCode user_state_directory(std::string& dos_dir);
 
 }  // namespace tavo
