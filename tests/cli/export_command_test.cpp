@@ -759,39 +759,48 @@ TEST_F(ExportTest, StandardOutputMarginsTitleOutlineAndTheSameBytes) {
 }
 
 // The SVG's text lines are text too: headless Chromium finds each of them in
-// the page, librsvg draws the same picture.
+// the page, upright and turned; librsvg draws the same picture.
 TEST_F(ExportTest, SvgTextIsFoundByChromium) {
-  export_ok(bin_file("BEISPIEL.SMD") + " noten.svg --structogram Notenrechner");
-  const std::string svg = get("noten.svg");
-  const CliRun dump = run("dump " + bin_file("BEISPIEL.SMD"));
+  const std::string smd = slurp(bin_file("BEISPIEL.SMD"));
+  put("UPRIGHT.SMD", smd);
+  put("TURNED.SMD", std::regex_replace(smd, std::regex("((PROGRAM|PROCEDURE|FUNCTION)[^\\r\\n]*\\r\\nATTRIBUTE\\r\\n)"),
+                                       "$1ROTATE_ROOT\r\n"));
+  const CliRun dump = run("dump UPRIGHT.SMD");
   ASSERT_EQ(dump.status, 0);
   nlohmann::json program = nlohmann::json::parse(dump.out);
   program["structograms"] = nlohmann::json::array({program["structograms"][0]});
   std::vector<std::string> wanted = drawn_lines(program);
   wanted.push_back("nicht im Bild");
   ASSERT_GT(wanted.size(), 10u);
-  put("find.html", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" + svg.substr(svg.find("<svg")) +
-                       "<pre id=\"found\"></pre><script>const lines = " + nlohmann::json(wanted).dump() +
-                       ";\ndocument.getElementById('found').textContent = 'FOUND ' + JSON.stringify(lines.map(t => {"
-                       "getSelection().removeAllRanges(); return window.find(t, true) ? 1 : 0; }));</script></body></html>");
   std::string flags = "--headless --disable-gpu --disable-quic --no-first-run --disable-background-networking "
                       "--disable-component-update --disable-sync --user-data-dir=" + (dir_ / "chromium").string();
   if (::geteuid() == 0) flags += " --no-sandbox";
-  const CliRun page = tool("chromium", flags + " --dump-dom file://" + (dir_ / "find.html").string());
-  ASSERT_EQ(page.status, 0) << page.err;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(page.out, m, std::regex("FOUND \\[([01,]*)\\]"))) << page.out.substr(0, 2000);
-  const std::string found = m[1];
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    EXPECT_EQ(found[2 * i], i + 1 < wanted.size() ? '1' : '0') << wanted[i];
+  for (const char* variant : {"UPRIGHT", "TURNED"}) {
+    SCOPED_TRACE(variant);
+    export_ok(std::string(variant) + ".SMD noten.svg --structogram Notenrechner");
+    const std::string svg = get("noten.svg");
+    EXPECT_EQ(svg.find("rotate(-90") != std::string::npos, std::string(variant) == "TURNED");
+    put("find.html", "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" + svg.substr(svg.find("<svg")) +
+                         "<pre id=\"found\"></pre><script>const lines = " + nlohmann::json(wanted).dump() +
+                         ";\ndocument.getElementById('found').textContent = 'FOUND ' + JSON.stringify(lines.map(t => {"
+                         "getSelection().removeAllRanges(); return window.find(t, true) ? 1 : 0; }));</script></body></html>");
+    const CliRun page = tool("chromium", flags + " --dump-dom file://" + (dir_ / "find.html").string());
+    ASSERT_EQ(page.status, 0) << page.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(page.out, m, std::regex("FOUND \\[([01,]*)\\]"))) << page.out.substr(0, 2000);
+    const std::string found = m[1];
+    ASSERT_EQ(found.size(), 2 * wanted.size() - 1);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      EXPECT_EQ(found[2 * i], i + 1 < wanted.size() ? '1' : '0') << wanted[i];
+    }
+    // The text is transparent: librsvg's picture is the strokes' alone.
+    std::string without = std::regex_replace(svg, std::regex("<text [^>]*>[^<]*</text>\n"), "");
+    ASSERT_LT(without.size(), svg.size());
+    put("without.svg", without);
+    expect_clean(tool("rsvg-convert", "-b white noten.svg -o with.png"), "rsvg-convert");
+    expect_clean(tool("rsvg-convert", "-b white without.svg -o without.png"), "rsvg-convert");
+    EXPECT_EQ(tool("pngtopnm", "with.png").out, tool("pngtopnm", "without.png").out);
   }
-  // The text is transparent: librsvg's picture is the strokes' alone.
-  std::string without = std::regex_replace(svg, std::regex("<text [^>]*>[^<]*</text>\n"), "");
-  ASSERT_LT(without.size(), svg.size());
-  put("without.svg", without);
-  expect_clean(tool("rsvg-convert", "-b white noten.svg -o with.png"), "rsvg-convert");
-  expect_clean(tool("rsvg-convert", "-b white without.svg -o without.png"), "rsvg-convert");
-  EXPECT_EQ(tool("pngtopnm", "with.png").out, tool("pngtopnm", "without.png").out);
 }
 
 TEST_F(ExportTest, MistakesAreRefused) {
