@@ -26,6 +26,7 @@ struct EditorState {
   bool redraw_work_area = false;
   bool redraw_all = true;
   ErrorCode pending_error = kOk;
+  ErrorCode ini_read_error = kOk;  // a TAVO.INI not read to its end, told once the screen is up
   bool end_requested = false;
   int last_field = 0;
   int last_kind = 12;

@@ -78,7 +78,7 @@ bool prepare_start_state(EditorApp& app, const std::vector<std::string>& paramet
   const IniReadResult ini = ini_file.empty() ? read_ini_file(app.dirs, app.driver, dos_state().current)
                                              : read_ini_file_at(ini_file, app.dirs, app.driver, dos_state().current);
   if (ini.bad_ext_mode) return false;
-  if (ini.read_error != kOk) app.editor.pending_error = ini.read_error;
+  app.editor.ini_read_error = ini.read_error;
   load_system_settings(app);
   // The start options without the hardware yet: the files they name.
   app.options = parse_start_options(parameters, 0, 0);
@@ -111,6 +111,7 @@ void finish_start(EditorApp& app) {
   install_emergency_save(app);
   define_screen_regions(app);
   if (load_font_by_name(app, app.settings.font_file_name) != kOk) app.editor.vector_font_available = false;
+  if (app.editor.ini_read_error != kOk) report_error(app.editor.ini_read_error, "TAVO.INI");
   load_command_line_files(app);
   offer_rescue_files(app);
   follow_active_structogram(app);

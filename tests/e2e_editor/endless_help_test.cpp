@@ -1,6 +1,7 @@
-// TAVO.HLP as a FIFO beside the program: fed without end it stops at the
-// text file limit, without a writer it is an empty file; either way the help
-// says it found no topics and the editor goes on.
+// Files the editor finds on its own, as FIFOs: TAVO.HLP beside the program
+// and TAVO.INI in the start folder. Fed without end they stop at the text
+// file limit, without a writer they are empty files; the editor says so and
+// goes on, and never waits for them.
 #include <gtest/gtest.h>
 
 #include "idle_editor.h"
@@ -48,6 +49,31 @@ TEST(EndlessHelp, AHelpFileWithoutEndOrWriterEndsInABox) {
     EXPECT_EQ(f.output.find("bad_alloc"), std::string::npos) << f.output;
     EXPECT_TRUE(run.exists("help.png"));
   }
+}
+
+TEST(EndlessHelp, AnIniWithoutEndIsToldOnceTheScreenIsUp) {
+  EditorRun run;
+  const std::string ini = run.read("TAVO.INI");
+  fs::remove(run.file("TAVO.INI"));
+  ASSERT_EQ(::mkfifo(run.file("TAVO.INI").c_str(), 0600), 0);
+  const int fd = ::open(run.file("TAVO.INI").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  // The folders the editor needs, over and over.
+  const pid_t feeder = ::fork();
+  if (feeder == 0) {
+    while (::write(fd, ini.data(), ini.size()) > 0) {
+    }
+    ::_exit(0);
+  }
+  ::close(fd);
+  const Finished& f = run.run("wait 1\nshot told.png\nkey Enter\nwait 1\nshot after.png\nkey Alt+E\n");
+  ::kill(feeder, SIGKILL);
+  ::waitpid(feeder, nullptr, 0);
+  EXPECT_EQ(f.status, 0) << f.output;
+  // The box stood over the start screen and went with Enter.
+  const Framebuffer told = run.shot("told.png");
+  const Framebuffer after = run.shot("after.png");
+  EXPECT_NE(told.pixels, after.pixels);
 }
 
 }  // namespace
