@@ -212,6 +212,25 @@ TEST_F(WindowControls, CloseCancelsADialogAndThenAsksTheEndQuestion) {
   EXPECT_EQ(read_file(dir + "/BEISPIEL.SMD"), example());
 }
 
+TEST_F(WindowControls, CloseEndsTheFileSelectorAlsoWhenItsDriveBoxTookTheEscape) {
+  write("BEISPIEL.SMD", example());
+  start("BEISPIEL.SMD");
+  // The load question ("Neu" by Tab and Enter), then the selector's drive
+  // box, which waits for a letter or Esc.
+  const std::string load = "click left " + std::to_string(kLoadX) + " " + std::to_string(kIconRowY) + "\n";
+  std::string why;
+  click_at(kLoadX, kIconRowY);
+  ASSERT_TRUE(shows(scripted("BEISPIEL.SMD", load), why)) << why;
+  xdotool({"key", "Tab", "Return"});
+  const std::string selector = load + "wait 2\nkey Tab\nkey Enter\nwait 2\n";
+  ASSERT_TRUE(shows(scripted("BEISPIEL.SMD", selector), why)) << why;
+  click_at(381, 287);
+  ASSERT_TRUE(shows(scripted("BEISPIEL.SMD", selector + "click left 381 287\n"), why)) << why;
+  press_close_button();
+  // Nothing changed: no question, the program ends.
+  EXPECT_EQ(ended(), 0) << read_file(log);
+}
+
 TEST_F(WindowControls, TheWindowKeepsOneScreenOrScalesThePictureDown) {
   write("BEISPIEL.SMD", example());
   start("BEISPIEL.SMD");
@@ -288,6 +307,10 @@ TEST_F(WindowControls, TheWheelScrollsTheWorkAreaTheFileListAndTheHelp) {
                            "\nwait 2\nkey Tab\nkey Enter\nwait 2\n";
   const std::string before = "click right 47 36\nclick right 47 22\nclick right 75 431\n";
   click_at(kLoadX, kIconRowY);
+  ASSERT_TRUE(shows(scripted("GROSS.SMD", before + "click left " + std::to_string(kLoadX) + " " +
+                                              std::to_string(kIconRowY) + "\n"),
+                    why))
+      << "load question: " << why;
   xdotool({"key", "Tab", "Return"});
   point(kRestX, kRestY);
   ASSERT_TRUE(shows(scripted("GROSS.SMD", before + load + rest), why)) << "selector: " << why;

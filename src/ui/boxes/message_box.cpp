@@ -225,6 +225,12 @@ int show_message_box(Ui& ui, int kind, std::string_view text, int default_button
   const int cancel = cancelling_button(places);
   int chosen = 0;
   while (chosen == 0) {
+    // The window is being closed: the box ends as Esc ends it, also when
+    // the Escape sent along went to a dialog before it.
+    if (ui.pc.close_requested && cancel > 0) {
+      chosen = cancel;
+      break;
+    }
     const int r = wait_left_press(ui, fields);
     if (r >= 1 && r <= n) {
       const std::size_t i = static_cast<std::size_t>(r - 1);

@@ -315,6 +315,12 @@ void Selector::act(int n) {
 
 void Selector::choose() {
   while (!done) {
+    // The window is being closed: the selector ends as ABBRUCH, also after
+    // its input line or drive box took the Escape sent along.
+    if (ui.pc.close_requested) {
+      act(kCancelField);
+      break;
+    }
     mouse_show(ui);
     int n = wait_left_press(ui, fields);
     mouse_hide(ui);
