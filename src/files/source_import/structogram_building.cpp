@@ -1,6 +1,8 @@
 #include "files/source_import/structogram_building.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "files/newcomer_name.h"
 #include "files/smd_errors.h"
@@ -141,6 +143,20 @@ class TreeBuilder {
   const SymbolDefaults& d_;
 };
 
+// Every call below `node` (a column head) to a renamed structogram names
+// the new name.
+void follow_renamed_calls(TreeNode* node, const std::map<std::string, std::string>& renamed) {
+  for (TreeNode* n = node; n != nullptr; n = n->next) {
+    if (n->kind() == ObjectKind::ProcedureCall) {
+      CallPart& call = *n->object->call();
+      if (auto it = renamed.find(call.name.str()); it != renamed.end()) call.name.assign(it->second);
+    }
+    for (TreeNode* column = n->first_column; column != nullptr; column = column->next_column) {
+      follow_renamed_calls(column, renamed);
+    }
+  }
+}
+
 }  // namespace
 
 ErrorCode build_structograms(SmdContext& context, const ImportedProgram& imported, bool as_new) {
@@ -177,7 +193,17 @@ ErrorCode build_structograms(SmdContext& context, const ImportedProgram& importe
   if (program.active == nullptr) program.active = program.first;
   // Structograms are found by name: an imported one whose name is taken
   // already is renamed.
-  for (TreeNode* root : made_roots) rename_clashing_newcomer(program, root);
+  std::map<std::string, std::string> renamed;
+  for (TreeNode* root : made_roots) {
+    const std::string before = root->object->root()->name.str();
+    if (rename_clashing_newcomer(program, root) && renamed.count(before) == 0) {
+      renamed[before] = root->object->root()->name.str();
+    }
+  }
+  // The imported calls follow their structograms' new names.
+  if (!renamed.empty()) {
+    for (TreeNode* root : made_roots) follow_renamed_calls(root->first_column, renamed);
+  }
   if (as_new && !made_roots.empty()) program.program_name.assign(made_roots.front()->object->root()->name.view());
   if (context.layout) {
     for (TreeNode* root : made_roots) context.layout(root);
