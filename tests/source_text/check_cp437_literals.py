@@ -8,6 +8,7 @@ place; exit status 1 when there is one.
 Usage: check_cp437_literals.py TOP [FILE...]   (default: the git files of
 src/; the installer's terminal messages are UTF-8 by design)
 """
+import os
 import re
 import subprocess
 import sys
@@ -90,9 +91,13 @@ def main():
     top = sys.argv[1]
     files = sys.argv[2:]
     if not files:
-        listed = subprocess.run(["git", "-C", top, "ls-files", "src/*"], check=True,
-                                capture_output=True, text=True).stdout.split()
-        files = [f"{top}/{f}" for f in listed if f.endswith((".cpp", ".h"))]
+        listed = subprocess.run(["git", "-C", top, "ls-files", "src/*"], capture_output=True, text=True)
+        if listed.returncode == 0:
+            names = listed.stdout.split()
+        else:  # a tree without git (a source package): every file below src/
+            names = [os.path.relpath(os.path.join(d, f), top)
+                     for d, _, fs in os.walk(os.path.join(top, "src")) for f in fs]
+        files = [f"{top}/{f}" for f in sorted(names) if f.endswith((".cpp", ".h"))]
     status = 0
     for path in files:
         with open(path, encoding="utf-8") as f:
