@@ -635,7 +635,8 @@ TEST_F(ExportTest, PdfPrinterSheetsHoldOnlyTheirOwnPart) {
 }
 
 // PNG: grey, its resolution recorded, lines dark and on whole pixels at a
-// screen's resolution; 300 dpi unless told.
+// screen's resolution; 300 dpi unless told, black and white there as the
+// print.
 TEST_F(ExportTest, PngIsGreyWithItsResolutionAndDarkLinesAtScreenSize) {
   const auto chunk = [](const std::string& png, const std::string& type) {
     const std::size_t at = png.find(type);
@@ -653,7 +654,8 @@ TEST_F(ExportTest, PngIsGreyWithItsResolutionAndDarkLinesAtScreenSize) {
     const std::string png = get("out.png");
     const std::string header = chunk(png, "IHDR");
     ASSERT_EQ(header.size(), 13u);
-    EXPECT_EQ(header[8], 4) << "sixteen greys";
+    // At the print's 300 dpi the print's own dots; coarser, sixteen greys.
+    EXPECT_EQ(header[8], dpi == 300 ? 1 : 4) << "bits";
     EXPECT_EQ(header[9], 0) << "grey";
     const std::string phys = chunk(png, "pHYs");
     ASSERT_EQ(phys.size(), 9u);

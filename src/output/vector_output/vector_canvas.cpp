@@ -138,7 +138,11 @@ ErrorCode VectorCanvas::begin_page(double width, double height) {
   if (c.cr == nullptr) c.cr = cairo_create(c.surface);
   if (c.failed()) return kVectorOutputFailed;
   cairo_set_source_rgb(c.cr, 0, 0, 0);
-  if (format_ == VectorFormat::kPng) cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_FAST);
+  // A PNG whose pixel is no larger than a dot of the print is the print's
+  // own dots, black and white; a coarser one shades the edges.
+  if (format_ == VectorFormat::kPng) {
+    cairo_set_antialias(c.cr, print_dots() ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_FAST);
+  }
   cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
   cairo_identity_matrix(c.cr);
   cairo_scale(c.cr, unit, unit);
@@ -397,7 +401,8 @@ ErrorCode VectorCanvas::finish(std::string& bytes) {
     const unsigned char* ink = cairo_image_surface_get_data(c.surface);
     if (ink == nullptr ||
         encode_grey_png(ink, cairo_image_surface_get_width(c.surface), cairo_image_surface_get_height(c.surface),
-                        cairo_image_surface_get_stride(c.surface), pixels_per_inch_, c.bytes) != kOk) {
+                        cairo_image_surface_get_stride(c.surface), pixels_per_inch_, print_dots() ? 1 : 4,
+                        c.bytes) != kOk) {
       return kVectorOutputFailed;
     }
   } else {

@@ -89,6 +89,8 @@ class VectorCanvas {
   // starts at their first line.
   void place_shape(std::vector<GlyphLine>& lines, std::string_view text, const GlyphStart* glyph = nullptr);
   void flush();
+  // A PNG at the print's resolution or finer.
+  bool print_dots() const { return pixels_per_inch_ >= density_; }
   void show_glyph_run();
   void gather_text(const GlyphStart& glyph, std::string_view text);
   void end_text_line();

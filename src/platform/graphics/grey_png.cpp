@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -31,8 +32,8 @@ constexpr std::array<std::uint8_t, 256> kGrey = [] {
 }  // namespace
 
 ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::ptrdiff_t stride,
-                          double pixels_per_inch, std::string& out) {
-  if (width <= 0 || height <= 0) return kWriteFault;
+                          double pixels_per_inch, int bits, std::string& out) {
+  if (width <= 0 || height <= 0 || (bits != 1 && bits != 4)) return kWriteFault;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -41,7 +42,7 @@ ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::p
   }
   // Sixteen greys are plenty for the edges of black lines, and half the
   // bytes of eight bits to compress.
-  std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
+  std::vector<png_byte> row((static_cast<std::size_t>(width) * bits + 7) / 8);
   std::string bytes;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
@@ -53,17 +54,24 @@ ErrorCode encode_grey_png(const std::uint8_t* ink, int width, int height, std::p
   png_set_compression_level(png, Z_BEST_SPEED);
   png_set_compression_strategy(png, Z_RLE);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4, PNG_COLOR_TYPE_GRAY,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits, PNG_COLOR_TYPE_GRAY,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   const auto per_metre = static_cast<png_uint_32>(std::lround(pixels_per_inch / kMetresPerInch));
   png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* from = ink + y * stride;
-    for (int x = 0; x + 1 < width; x += 2) {
-      row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>(kGrey[from[x]] << 4 | kGrey[from[x + 1]]);
+    if (bits == 1) {
+      std::fill(row.begin(), row.end(), png_byte{0xFF});
+      for (int x = 0; x < width; ++x) {
+        if (from[x] >= 128) row[static_cast<std::size_t>(x / 8)] &= static_cast<png_byte>(~(0x80u >> (x % 8)));
+      }
+    } else {
+      for (int x = 0; x + 1 < width; x += 2) {
+        row[static_cast<std::size_t>(x / 2)] = static_cast<png_byte>(kGrey[from[x]] << 4 | kGrey[from[x + 1]]);
+      }
+      if (width % 2 != 0) row[static_cast<std::size_t>(width / 2)] = static_cast<png_byte>(kGrey[from[width - 1]] << 4);
     }
-    if (width % 2 != 0) row[static_cast<std::size_t>(width / 2)] = static_cast<png_byte>(kGrey[from[width - 1]] << 4);
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
