@@ -1,6 +1,8 @@
 #include "files/smd_reader.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "files/smd_errors.h"
 #include "files/smd_keywords.h"
@@ -553,9 +555,19 @@ ErrorCode load_in_addition(SmdContext& context, const std::string& file_name) {
   const TreeNode* last_before = last_structogram(context.program);
   ErrorCode code = read_program(context, file_name, false);
   TreeNode* newcomer = last_before != nullptr ? last_before->next : context.program.first;
+  // The names before each newcomer, so that only a name that clashes walks the list.
+  const auto name_of = [](const TreeNode* r) {
+    const RootPart* root = r->object ? r->object->root() : nullptr;
+    return root != nullptr ? root->name.str() : std::string();
+  };
+  std::unordered_set<std::string> names;
+  for (const TreeNode* r = context.program.first; r != newcomer; r = r->next) names.insert(name_of(r));
   for (; newcomer != nullptr; newcomer = newcomer->next) {
     // The name is part of the layout (the root's name line).
-    if (rename_clashing_newcomer(context.program, newcomer) && context.layout) context.layout(newcomer);
+    if (names.contains(name_of(newcomer)) && rename_clashing_newcomer(context.program, newcomer) && context.layout) {
+      context.layout(newcomer);
+    }
+    names.insert(name_of(newcomer));
   }
   mark_modified(context.program);
   return code;
