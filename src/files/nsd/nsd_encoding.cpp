@@ -1,8 +1,8 @@
 #include "files/nsd/nsd_encoding.h"
 
-#include <array>
 #include <optional>
 
+#include "files/byte_encodings.h"
 #include "model/strings.h"
 #include "platform/cp437.h"
 
@@ -12,26 +12,14 @@ namespace {
 
 using namespace tavo::literals;
 
-enum class Encoding { kUtf8, kUtf16LittleEndian, kUtf16BigEndian, kLatin1, kLatin9, kWindows1252, kCp437 };
+enum class Encoding { kUtf8, kLatin1, kLatin9, kWindows1252, kCp437 };
 
-// Windows-1252 from 0x80 to 0x9F; the five unassigned codes stay the C1
-// controls they are in Latin-1.
-constexpr std::array<char32_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t latin9(unsigned char c) {
-  switch (c) {
-    case 0xA4: return 0x20AC;
-    case 0xA6: return 0x0160;
-    case 0xA8: return 0x0161;
-    case 0xB4: return 0x017D;
-    case 0xB8: return 0x017E;
-    case 0xBC: return 0x0152;
-    case 0xBD: return 0x0153;
-    case 0xBE: return 0x0178;
-    default: return c;
+ByteEncoding byte_encoding(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kLatin9: return ByteEncoding::kLatin9;
+    case Encoding::kWindows1252: return ByteEncoding::kWindows1252;
+    case Encoding::kCp437: return ByteEncoding::kCp437;
+    default: return ByteEncoding::kLatin1;
   }
 }
 
@@ -129,21 +117,15 @@ class Decoder {
     if (pos < bytes.size()) invalid();
   }
 
-  void single_bytes(std::string_view bytes, Encoding encoding) {
+  void single_bytes(std::string_view bytes, ByteEncoding encoding) {
     out_.utf8.reserve(bytes.size() + bytes.size() / 8);
     for (char c : bytes) {
       const auto code = static_cast<unsigned char>(c);
       if (code < 0x80) {
         out_.utf8 += c;
         if (c == '\n') ++line_;
-      } else if (encoding == Encoding::kCp437) {
-        character(cp437_to_unicode(code));
-      } else if (encoding == Encoding::kWindows1252 && code < 0xA0) {
-        character(kWindows1252High[code - 0x80]);
-      } else if (encoding == Encoding::kLatin9) {
-        character(latin9(code));
       } else {
-        character(code);
+        character(code_point_of(code, encoding));
       }
     }
   }
@@ -187,7 +169,7 @@ DecodedDocument decode_document(std::string_view bytes) {
   if (*encoding == Encoding::kUtf8) {
     decoder.utf8(bytes);
   } else {
-    decoder.single_bytes(bytes, *encoding);
+    decoder.single_bytes(bytes, byte_encoding(*encoding));
   }
   return out;
 }

@@ -15,6 +15,7 @@
 #include "files/nsd/nsd_text.h"
 #include "files/smd_errors.h"
 #include "files/smd_keywords.h"
+#include "files/imported_structograms.h"
 #include "files/newcomer_name.h"
 #include "files/smd_open.h"
 #include "model/model_errors.h"
@@ -528,32 +529,15 @@ class DiagramReader {
       notes_.add(Loss::kTooManyColumns, line);
       count = kMaxColumns;
     }
-    if (count == 0) {
-      // Forced deletes of existing columns.
-      while (symbol->first_column->next_column != nullptr) (void)delete_sequence(d_, symbol->first_column->next_column, true);
-      return kOk;
-    }
-    TreeNode* last_head = symbol->first_column;
-    while (last_head->next_column != nullptr) last_head = last_head->next_column;
-    for (std::size_t i = 0; i < count; ++i) {
-      TreeNode* head = nullptr;
-      ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
-      if (code != kOk) return code;
-      if (i == 0) {
-        // Forced deletes of existing columns.
-        for (int k = 0; k < 3 && symbol->first_column != head; ++k) (void)delete_sequence(d_, symbol->first_column, true);
-      }
+    return replace_columns(d_, symbol, count, [&](std::size_t i, TreeNode* head) {
       const pugi::xml_node body = i < bodies.size() ? bodies[i] : pugi::xml_node();
       if (is_case) {
-        code = label(body, *head->object, i < labels.size() ? std::optional<std::string>(labels[i]) : std::nullopt);
+        ErrorCode code = label(body, *head->object, i < labels.size() ? std::optional<std::string>(labels[i]) : std::nullopt);
         if (code != kOk) return code;
       }
       TreeNode* cursor = head;
-      if ((code = sequence(body, cursor, depth + 1)) != kOk) return code;
-      last_head = symbol->first_column;
-      while (last_head->next_column != nullptr) last_head = last_head->next_column;
-    }
-    return kOk;
+      return sequence(body, cursor, depth + 1);
+    });
   }
 
   // try/catch/finally has no symbol of its own: statements "try",
@@ -685,15 +669,7 @@ ErrorCode import_nsd_files(SmdContext& context, const std::vector<std::string>& 
   const SymbolDefaults& defaults = context.settings.symbol_defaults;
   TreeNode* old_main = nullptr;
   if (as_new) {
-    if (program.first == nullptr) {
-      if (ErrorCode code = init_structogram_list(defaults, program); code != kOk) {
-        report_error(code);
-        return code;
-      }
-    }
-    (void)delete_all_but_main(defaults, program);  // a list with its main structogram
-    old_main = program.first;
-    program.program_name.assign("");
+    if (ErrorCode code = clear_program_for_import(defaults, program, old_main); code != kOk) return code;
   }
   ErrorCode code = kOk;
   const Diagram* failed = nullptr;

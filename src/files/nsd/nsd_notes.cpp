@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/import_note_lines.h"
 #include "platform/cp437.h"
 #include "ui/boxes/box_layout.h"
 #include "ui/dialogs.h"
@@ -12,8 +13,6 @@ namespace {
 
 using namespace tavo::literals;
 
-// Lines named in one message; the rest are counted.
-constexpr std::size_t kLinesNamed = 3;
 constexpr auto kBoxLines = static_cast<std::size_t>(kBoxMaxLines);
 constexpr auto kBoxChars = static_cast<std::size_t>(kBoxLineChars);
 
@@ -42,8 +41,7 @@ const char* loss_text(Loss loss) {
 }  // namespace
 
 void ImportNotes::add(Loss loss, long line) {
-  std::vector<long>& lines = lines_[static_cast<std::size_t>(loss)];
-  if (lines.empty() || lines.back() != line) lines.push_back(line);
+  note_line(lines_[static_cast<std::size_t>(loss)], line);
 }
 
 void ImportNotes::add(Loss loss, long line, const std::string& detail) {
@@ -64,13 +62,7 @@ std::vector<std::string> ImportNotes::texts(const std::string& file_name) const 
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::vector<long>& lines = lines_[i];
     if (lines.empty()) continue;
-    std::string text = file_name + (lines.size() == 1 ? "|Zeile " : "|Zeilen ");
-    for (std::size_t n = 0; n < lines.size() && n < kLinesNamed; ++n) {
-      if (n > 0) text += ", ";
-      text += std::to_string(lines[n]);
-    }
-    if (lines.size() > kLinesNamed) text += " +" + std::to_string(lines.size() - kLinesNamed);
-    text += ":|";
+    std::string text = note_heading(file_name, lines);
     text += loss_text(static_cast<Loss>(i));
     // The details take the box's remaining lines, the last of them
     // counting the rest when they do not all fit.

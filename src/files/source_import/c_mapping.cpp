@@ -130,12 +130,7 @@ class CMapper : public BraceMapper {
 }  // namespace
 
 MappingResult map_c(const SourceText& source, TSNode root, const std::string& file_stem, SourceNotes& notes) {
-  CMapper mapper(source, notes);
-  MappingResult result;
-  result.program = mapper.map(root, file_stem);
-  result.too_deep_line = mapper.too_deep_line();
-  mapper.note_dropped_comments(root);
-  return result;
+  return map_with<CMapper>(source, root, file_stem, notes);
 }
 
 }  // namespace tavo::source_import

@@ -1,5 +1,6 @@
 #include "files/source_import/import_notes.h"
 
+#include "files/import_note_lines.h"
 #include "platform/cp437.h"
 #include "ui/dialogs.h"
 
@@ -8,8 +9,6 @@ namespace tavo::source_import {
 namespace {
 
 using namespace tavo::literals;
-
-constexpr std::size_t kLinesNamed = 3;
 
 const char* loss_text(SourceLoss loss) {
   switch (loss) {
@@ -35,8 +34,7 @@ const char* loss_text(SourceLoss loss) {
 }  // namespace
 
 void SourceNotes::add(SourceLoss loss, long line) {
-  std::vector<long>& lines = lines_[static_cast<std::size_t>(loss)];
-  if (lines.empty() || lines.back() != line) lines.push_back(line);
+  note_line(lines_[static_cast<std::size_t>(loss)], line);
 }
 
 std::vector<std::string> SourceNotes::texts(const std::string& file_name) const {
@@ -44,13 +42,7 @@ std::vector<std::string> SourceNotes::texts(const std::string& file_name) const 
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::vector<long>& lines = lines_[i];
     if (lines.empty()) continue;
-    std::string text = file_name + (lines.size() == 1 ? "|Zeile " : "|Zeilen ");
-    for (std::size_t n = 0; n < lines.size() && n < kLinesNamed; ++n) {
-      if (n > 0) text += ", ";
-      text += std::to_string(lines[n]);
-    }
-    if (lines.size() > kLinesNamed) text += " +" + std::to_string(lines.size() - kLinesNamed);
-    text += ":|";
+    std::string text = note_heading(file_name, lines);
     text += loss_text(static_cast<SourceLoss>(i));
     out.push_back(std::move(text));
   }

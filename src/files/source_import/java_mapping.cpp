@@ -152,12 +152,7 @@ class JavaMapper : public BraceMapper {
 }  // namespace
 
 MappingResult map_java(const SourceText& source, TSNode root, const std::string& file_stem, SourceNotes& notes) {
-  JavaMapper mapper(source, notes);
-  MappingResult result;
-  result.program = mapper.map(root, file_stem);
-  result.too_deep_line = mapper.too_deep_line();
-  mapper.note_dropped_comments(root);
-  return result;
+  return map_with<JavaMapper>(source, root, file_stem, notes);
 }
 
 }  // namespace tavo::source_import

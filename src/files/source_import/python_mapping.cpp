@@ -320,12 +320,7 @@ class PythonMapper : public SourceMapper {
 }  // namespace
 
 MappingResult map_python(const SourceText& source, TSNode root, const std::string& file_stem, SourceNotes& notes) {
-  PythonMapper mapper(source, notes);
-  MappingResult result;
-  result.program = mapper.map(root, file_stem);
-  result.too_deep_line = mapper.too_deep_line();
-  mapper.note_dropped_comments(root);
-  return result;
+  return map_with<PythonMapper>(source, root, file_stem, notes);
 }
 
 }  // namespace tavo::source_import

@@ -11,6 +11,7 @@
 
 #include "files/source_import/imported_program.h"
 #include "files/source_import/import_notes.h"
+#include "files/source_import/language_mappings.h"
 #include "files/source_import/source_text.h"
 #include "files/source_import/syntax_tree.h"
 
@@ -77,5 +78,17 @@ class SourceMapper {
   std::set<std::uint32_t> used_comments_;
   long too_deep_line_ = 0;
 };
+
+// Maps the tree below `root` with a `Mapper` (a SourceMapper whose
+// map(root, file_stem) gives the program) and notes the dropped comments.
+template <class Mapper>
+MappingResult map_with(const SourceText& source, TSNode root, const std::string& file_stem, SourceNotes& notes) {
+  Mapper mapper(source, notes);
+  MappingResult result;
+  result.program = mapper.map(root, file_stem);
+  result.too_deep_line = mapper.too_deep_line();
+  mapper.note_dropped_comments(root);
+  return result;
+}
 
 }  // namespace tavo::source_import

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "files/byte_encodings.h"
 #include "platform/cp437.h"
 
 namespace tavo::source_import {
@@ -11,63 +12,9 @@ namespace {
 
 enum class Encoding { kUtf8, kLatin1, kLatin9, kWindows1252, kCp437, kUnknown };
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Windows-1252 at 0x80-0x9F (0: undefined there, kept as the C1 code).
-constexpr char32_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t latin9(unsigned char b) {
-  switch (b) {
-    case 0xA4: return 0x20AC;
-    case 0xA6: return 0x0160;
-    case 0xA8: return 0x0161;
-    case 0xB4: return 0x017D;
-    case 0xB8: return 0x017E;
-    case 0xBC: return 0x0152;
-    case 0xBD: return 0x0153;
-    case 0xBE: return 0x0178;
-    default: return b;
-  }
-}
-
 // The length of the valid UTF-8 sequence at `i`, or 0.
 std::size_t utf8_sequence(std::string_view s, std::size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) return 1;
-  std::size_t n = 0;
-  char32_t min = 0;
-  if ((b & 0xE0) == 0xC0) n = 2, min = 0x80;
-  else if ((b & 0xF0) == 0xE0) n = 3, min = 0x800;
-  else if ((b & 0xF8) == 0xF0) n = 4, min = 0x10000;
-  else return 0;
-  if (i + n > s.size()) return 0;
-  char32_t c = b & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto t = static_cast<unsigned char>(s[i + k]);
-    if ((t & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (t & 0x3F);
-  }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return n;
+  return cp437_detail::decode_utf8(s.data(), s.size(), i).length;
 }
 
 std::string lower_name(std::string_view name) {
@@ -175,14 +122,10 @@ bool decode_source(std::string_view bytes, SourceText& text, DecodeFailure& fail
         i += n;
         continue;
       }
-      case Encoding::kLatin1: append_utf8(out, b); break;
-      case Encoding::kLatin9: append_utf8(out, latin9(b)); break;
-      case Encoding::kWindows1252: {
-        const char32_t c = b < 0xA0 ? kWindows1252High[b - 0x80] : b;
-        append_utf8(out, c == 0 ? b : c);
-        break;
-      }
-      case Encoding::kCp437: append_utf8(out, cp437_to_unicode(b)); break;
+      case Encoding::kLatin1: append_utf8(out, code_point_of(b, ByteEncoding::kLatin1)); break;
+      case Encoding::kLatin9: append_utf8(out, code_point_of(b, ByteEncoding::kLatin9)); break;
+      case Encoding::kWindows1252: append_utf8(out, code_point_of(b, ByteEncoding::kWindows1252)); break;
+      case Encoding::kCp437: append_utf8(out, code_point_of(b, ByteEncoding::kCp437)); break;
       case Encoding::kUnknown: break;
     }
     ++i;

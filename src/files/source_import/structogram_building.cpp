@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "files/imported_structograms.h"
 #include "files/newcomer_name.h"
 #include "files/smd_errors.h"
 #include "model/struk.h"
@@ -116,28 +117,12 @@ class TreeBuilder {
   // imported ones; without any it keeps one empty column.
   [[nodiscard]] ErrorCode case_columns(const Step& step, TreeNode* symbol) {
     const std::size_t count = std::min<std::size_t>(step.columns.size(), kMaxColumns);
-    if (count == 0) {
-      // Forced deletes of existing columns.
-      while (symbol->first_column->next_column != nullptr) (void)delete_sequence(d_, symbol->first_column->next_column, true);
-      return kOk;
-    }
-    TreeNode* last_head = symbol->first_column;
-    while (last_head->next_column != nullptr) last_head = last_head->next_column;
-    for (std::size_t i = 0; i < count; ++i) {
-      TreeNode* head = nullptr;
-      ErrorCode code = add_column_after(d_, last_head, ObjectKind::Undefined, head);
+    return replace_columns(d_, symbol, count, [&](std::size_t i, TreeNode* head) {
+      ErrorCode code = set_lines(head->object->text, step.columns[i].label);
       if (code != kOk) return code;
-      if (i == 0) {
-        // Forced deletes of existing columns.
-        for (int k = 0; k < 3 && symbol->first_column != head; ++k) (void)delete_sequence(d_, symbol->first_column, true);
-      }
-      if ((code = set_lines(head->object->text, step.columns[i].label)) != kOk) return code;
       TreeNode* cursor = head;
-      if ((code = sequence(step.columns[i].steps, cursor)) != kOk) return code;
-      last_head = symbol->first_column;
-      while (last_head->next_column != nullptr) last_head = last_head->next_column;
-    }
-    return kOk;
+      return sequence(step.columns[i].steps, cursor);
+    });
   }
 
   const SymbolDefaults& d_;
@@ -164,15 +149,7 @@ ErrorCode build_structograms(SmdContext& context, const ImportedProgram& importe
   const SymbolDefaults& defaults = context.settings.symbol_defaults;
   TreeNode* old_main = nullptr;
   if (as_new) {
-    if (program.first == nullptr) {
-      if (ErrorCode code = init_structogram_list(defaults, program); code != kOk) {
-        report_error(code);
-        return code;
-      }
-    }
-    (void)delete_all_but_main(defaults, program);  // a list with its main structogram
-    old_main = program.first;
-    program.program_name.assign("");
+    if (ErrorCode code = clear_program_for_import(defaults, program, old_main); code != kOk) return code;
   }
   TreeBuilder builder(defaults);
   ErrorCode code = kOk;
