@@ -17,6 +17,15 @@ ErrorCode clear_program_for_import(const SymbolDefaults& d, StructogramList& pro
   return kOk;
 }
 
+ErrorCode insert_imported_symbol(const SymbolDefaults& d, TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) {
+  if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
+    cursor = cursor->next;
+  }
+  ErrorCode code = insert_new_after(d, cursor, kind, symbol);
+  if (code == kOk) cursor = symbol;
+  return code;
+}
+
 ErrorCode replace_columns(const SymbolDefaults& d, TreeNode* symbol, std::size_t count,
                           const std::function<ErrorCode(std::size_t, TreeNode*)>& fill) {
   if (count == 0) {

@@ -15,6 +15,10 @@ namespace tavo {
 // A failure is reported and returned.
 [[nodiscard]] ErrorCode clear_program_for_import(const SymbolDefaults& d, StructogramList& program, TreeNode*& old_main);
 
+// A new symbol of `kind` after `cursor`, which then stands on it; below a
+// branch label the first symbol takes the placeholder's place.
+[[nodiscard]] ErrorCode insert_imported_symbol(const SymbolDefaults& d, TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol);
+
 // The columns of a new CASE or PARALLEL `symbol` made as the SMD reader
 // makes them: the three it was created with give way to `count` new ones,
 // each filled by `fill` (its index, its column head); with `count` 0 it

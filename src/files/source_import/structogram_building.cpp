@@ -44,13 +44,7 @@ class TreeBuilder {
   }
 
   [[nodiscard]] ErrorCode insert(TreeNode*& cursor, ObjectKind kind, TreeNode*& symbol) const {
-    // Below a branch label the first symbol takes the placeholder's place.
-    if (is_branch_label(cursor->kind()) && cursor->next != nullptr && cursor->next->kind() == ObjectKind::Undefined) {
-      cursor = cursor->next;
-    }
-    ErrorCode code = insert_new_after(d_, cursor, kind, symbol);
-    if (code == kOk) cursor = symbol;
-    return code;
+    return insert_imported_symbol(d_, cursor, kind, symbol);
   }
 
   [[nodiscard]] ErrorCode sequence(const std::vector<Step>& steps, TreeNode*& cursor) {
