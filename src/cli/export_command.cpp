@@ -51,24 +51,6 @@ struct ExportOptions {
   std::optional<std::vector<double>> margins;  // left, right, top, bottom in mm
 };
 
-// Four margins in millimetres, "L,R,T,B", as the settings file holds them.
-std::string take_margins(ExportOptions& o, const std::string& v) {
-  std::vector<double> m;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = v.find(',', start);
-    const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    double number = 0;
-    if (!parse_real(part, 0, 255.99, number)) return "bad margins " + v;
-    m.push_back(number);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (m.size() != 4) return "four margins are needed: " + v;
-  o.margins = m;
-  return {};
-}
-
 const CommandLine<ExportOptions> kLine{
     "export",
     {"IN.SMD", "OUT.pdf|OUT.svg|OUT.png|-"},
@@ -93,13 +75,7 @@ const CommandLine<ExportOptions> kLine{
          },
          ""},
         {"--scale", "S", "the print magnification, 0.01 to 255.99",
-         [](ExportOptions& o, const std::string& v) {
-           // The print magnification as the settings file can hold it.
-           double number = 0;
-           if (!parse_real(v, 0.01, 255.99, number)) return "bad scale " + v;
-           o.scale = number;
-           return std::string();
-         }},
+         [](ExportOptions& o, const std::string& v) { return take_print_scale(v, o.scale); }},
         {"--dpi", "N", "the resolution of a PNG, 1 to 2400 (300)",
          [](ExportOptions& o, const std::string& v) {
            long dpi = 0;
@@ -114,7 +90,8 @@ const CommandLine<ExportOptions> kLine{
            o.line_width = number;
            return std::string();
          }},
-        {"--margins", "L,R,T,B", "the margins around the picture in millimetres (0,0,0,0: tight)", take_margins},
+        {"--margins", "L,R,T,B", "the margins around the picture in millimetres (0,0,0,0: tight)",
+         [](ExportOptions& o, const std::string& v) { return take_margins(v, o.margins); }},
     }};
 
 // OUT.svg and OUT.png with --all name the directory OUT.

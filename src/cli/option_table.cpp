@@ -156,4 +156,28 @@ bool parse_real(const std::string& text, double low, double high, double& value)
   return true;
 }
 
+std::string take_print_scale(const std::string& text, std::optional<double>& scale) {
+  double number = 0;
+  if (!parse_real(text, 0.01, 255.99, number)) return "bad scale " + text;
+  scale = number;
+  return {};
+}
+
+std::string take_margins(const std::string& text, std::optional<std::vector<double>>& margins) {
+  std::vector<double> m;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    double number = 0;
+    if (!parse_real(part, 0, 255.99, number)) return "bad margins " + text;
+    m.push_back(number);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (m.size() != 4) return "four margins are needed: " + text;
+  margins = m;
+  return {};
+}
+
 }  // namespace tavo::cli

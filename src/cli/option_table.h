@@ -10,6 +10,7 @@
 // Options are "--name", "--name VALUE" or "--name=VALUE", in any order
 // between the files; "--" ends them; "-" is a file (standard input or
 // output) and so is "-5"; "-h" and "--help" ask for the help.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,12 @@ Command command_of(const CommandLine<Options>& line, CommandFunction run) {
 // unchanged) when the text is not one.
 bool parse_whole(const std::string& text, long low, long high, long& value);
 bool parse_real(const std::string& text, double low, double high, double& value);
+
+// The option values the printing commands share, as the settings file holds
+// them; each gives an error text when the value is not one ("bad scale 0").
+// The print magnification, 0.01 to 255.99.
+std::string take_print_scale(const std::string& text, std::optional<double>& scale);
+// Four margins in millimetres, "L,R,T,B": left, right, top, bottom.
+std::string take_margins(const std::string& text, std::optional<std::vector<double>>& margins);
 
 }  // namespace tavo::cli

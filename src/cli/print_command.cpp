@@ -43,23 +43,6 @@ std::optional<FitMode> fit_mode_named(const std::string& name) {
   return std::nullopt;
 }
 
-std::string take_margins(PrintOptions& o, const std::string& v) {
-  std::vector<double> m;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = v.find(',', start);
-    const std::string part = v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    double number = 0;
-    if (!parse_real(part, 0, 255.99, number)) return "bad margins " + v;
-    m.push_back(number);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  if (m.size() != 4) return "four margins are needed: " + v;
-  o.margins = m;
-  return {};
-}
-
 const CommandLine<PrintOptions> kLine{
     "print",
     {"IN.SMD", "DEVICE.PRT", "OUT"},
@@ -71,19 +54,14 @@ const CommandLine<PrintOptions> kLine{
            return std::string();
          }},
         {"--scale", "S", "the print magnification, 0.01 to 255.99",
-         [](PrintOptions& o, const std::string& v) {
-           // The settings file stores the magnification with two decimals up to 255.99.
-           double number = 0;
-           if (!parse_real(v, 0.01, 255.99, number)) return "bad scale " + v;
-           o.scale = number;
-           return std::string();
-         }},
+         [](PrintOptions& o, const std::string& v) { return take_print_scale(v, o.scale); }},
         {"--fit", "NIE|BLATT|FRAGE|AUTO|IMMER", "when the magnification is fitted to the sheet",
          [](PrintOptions& o, const std::string& v) {
            o.fit = fit_mode_named(v);
            return o.fit ? std::string() : "unknown fit mode " + v;
          }},
-        {"--margins", "L,R,T,B", "the margins in mm", take_margins},
+        {"--margins", "L,R,T,B", "the margins in mm",
+         [](PrintOptions& o, const std::string& v) { return take_margins(v, o.margins); }},
         {"--half-vertical", nullptr, "half the vertical density",
          [](PrintOptions& o, const std::string&) {
            o.half_vertical = true;
