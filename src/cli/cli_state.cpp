@@ -7,6 +7,7 @@
 #include "platform/dos/dos_directory.h"
 #include "platform/dos/dos_environment.h"
 #include "platform/dos/dos_file.h"
+#include "platform/cp437.h"
 #include "platform/dos/dos_state.h"
 #include "render/fonts/font_file.h"
 
@@ -19,6 +20,13 @@ CliState::CliState()
 }
 
 CliState::~CliState() { set_dialogs(previous_dialogs_); }
+
+std::string make_named_active(CliState& state, const std::string& name) {
+  TreeNode* root = find_structogram(state.program, utf8_to_cp437(name));
+  if (root == nullptr) return "no structogram named " + name;
+  state.program.active = root;
+  return {};
+}
 
 ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   state.dialogs.verbose = invocation.verbose;

@@ -68,6 +68,10 @@ struct CliState {
 // the input could not be read.
 bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& argument);
 
+// Makes the structogram of this name (UTF-8, as typed) the active one; an
+// error text for the usage when the program has no structogram of that name.
+std::string make_named_active(CliState& state, const std::string& name);
+
 // Loads the vector font `font_file_name` from the font directory, reporting
 // its errors (a file that failed before fails silently); used for
 // CHAR_FILE, --font and the print job.

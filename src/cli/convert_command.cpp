@@ -9,7 +9,6 @@
 #include "cli/option_table.h"
 #include "cli/program_input.h"
 #include "files/smd_writer.h"
-#include "platform/cp437.h"
 
 namespace tavo::cli {
 
@@ -66,9 +65,7 @@ int run_convert(const Invocation& invocation) {
   }
   if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
   if (options.active) {
-    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
-    if (root == nullptr) return usage_error(kLine, "no structogram named " + *options.active);
-    state.program.active = root;
+    if (const std::string bad = make_named_active(state, *options.active); !bad.empty()) return usage_error(kLine, bad);
   }
   if (!may_write_over(state, files[1], "SMD")) return kExitError;
   AboutFile about(state.dialogs, output_name(files[1]));

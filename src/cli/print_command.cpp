@@ -135,9 +135,7 @@ int run_print(const Invocation& invocation) {
   answer_from_flags(state, options, cli_file_name(files[2]));
   if (!open_program_to_draw(state, invocation, files[0])) return kExitError;
   if (options.active) {
-    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*options.active));
-    if (root == nullptr) return usage_error(kLine, "no structogram named " + *options.active);
-    state.program.active = root;
+    if (const std::string bad = make_named_active(state, *options.active); !bad.empty()) return usage_error(kLine, bad);
   }
 
   note_input(state, files[1], "PRT");

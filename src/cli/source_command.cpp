@@ -11,7 +11,6 @@
 #include "cli/program_input.h"
 #include "files/source/source_command.h"
 #include "files/source/source_texts.h"
-#include "platform/cp437.h"
 #include "platform/dos/dos_path.h"
 
 namespace tavo::cli {
@@ -94,9 +93,7 @@ int run_source(const Invocation& invocation) {
   note_input(state, files[1], "SSD");
   if (!may_write_over(state, files[2], "SOURCE")) return kExitError;
   if (active) {
-    TreeNode* root = find_structogram(state.program, utf8_to_cp437(*active));
-    if (root == nullptr) return usage_error(kLine, "no structogram named " + *active);
-    state.program.active = root;
+    if (const std::string bad = make_named_active(state, *active); !bad.empty()) return usage_error(kLine, bad);
   }
 
   SourceOptions options;
