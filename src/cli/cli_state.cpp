@@ -61,6 +61,14 @@ ErrorCode start_cli_state(CliState& state, const Invocation& invocation) {
   return init_structogram_list(state.settings.symbol_defaults, state.program);
 }
 
+bool open_program(CliState& state, const Invocation& invocation, const std::string& argument) {
+  if (const ErrorCode code = start_cli_state(state, invocation); code != kOk) {
+    report_error(code);
+    return false;
+  }
+  return load_program_input(state, argument) != InputRead::kFailed;
+}
+
 bool open_program_to_draw(CliState& state, const Invocation& invocation, const std::string& argument) {
   if (const ErrorCode code = start_cli_state(state, invocation); code != kOk) {
     report_error(code);

@@ -62,6 +62,11 @@ struct CliState {
 // settings block then comes on top, the command's flags last.
 [[nodiscard]] ErrorCode start_cli_state(CliState& state, const Invocation& invocation);
 
+// The opening of the commands that read a program: the start state (its
+// failure reported), then the program input (as typed). False when the
+// state failed or the input could not be read.
+bool open_program(CliState& state, const Invocation& invocation, const std::string& argument);
+
 // The opening of the commands that draw as the editor does: the start state
 // (its failure reported), the settings' font, then the program input (as
 // typed; its CHAR_FILE may load another). False when the state failed or

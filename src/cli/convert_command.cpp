@@ -59,11 +59,7 @@ int run_convert(const Invocation& invocation) {
   }
 
   CliState state;
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
+  if (!open_program(state, invocation, files[0])) return kExitError;
   if (options.active) {
     if (const std::string bad = make_named_active(state, *options.active); !bad.empty()) return usage_error(kLine, bad);
   }

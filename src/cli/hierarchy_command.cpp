@@ -24,11 +24,7 @@ int run_hierarchy(const Invocation& invocation) {
   std::vector<std::string> files;
   if (const int status = parse_command_line(kLine, invocation.args, none, files); status >= 0) return status;
   CliState state;
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
+  if (!open_program(state, invocation, files[0])) return kExitError;
   AboutFile about(state.dialogs, input_name(files[0]));
   TextLineList report;
   const HierarchyResult result = build_call_hierarchy(state.program, report);

@@ -85,11 +85,7 @@ int run_source(const Invocation& invocation) {
 
   CliState state;
   answer_from_flags(state.dialogs, active.has_value(), flags.spaces, cli_file_name(files[1]), cli_file_name(files[2]));
-  if (ErrorCode code = start_cli_state(state, invocation); code != kOk) {
-    report_error(code);
-    return kExitError;
-  }
-  if (load_program_input(state, files[0]) == InputRead::kFailed) return kExitError;
+  if (!open_program(state, invocation, files[0])) return kExitError;
   note_input(state, files[1], "SSD");
   if (!may_write_over(state, files[2], "SOURCE")) return kExitError;
   if (active) {
