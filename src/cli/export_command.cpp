@@ -74,7 +74,7 @@ const CommandLine<ExportOptions> kLine{
            return std::string();
          },
          ""},
-        {"--scale", "S", "the print magnification, 0.01 to 255.99",
+        {"--scale", "S", "the print magnification, 0.01 to 99.99",
          [](ExportOptions& o, const std::string& v) { return take_print_scale(v, o.scale); }},
         {"--dpi", "N", "the resolution of a PNG, 1 to 2400 (300)",
          [](ExportOptions& o, const std::string& v) {

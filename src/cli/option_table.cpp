@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "output/print_job/print_settings_range.h"
+
 namespace tavo::cli {
 
 namespace {
@@ -158,7 +160,7 @@ bool parse_real(const std::string& text, double low, double high, double& value)
 
 std::string take_print_scale(const std::string& text, std::optional<double>& scale) {
   double number = 0;
-  if (!parse_real(text, 0.01, 255.99, number)) return "bad scale " + text;
+  if (!parse_real(text, kMinPrintScale, kMaxPrintScale, number)) return "bad scale " + text;
   scale = number;
   return {};
 }

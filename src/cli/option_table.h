@@ -118,7 +118,7 @@ bool parse_real(const std::string& text, double low, double high, double& value)
 
 // The option values the printing commands share, as the settings file holds
 // them; each gives an error text when the value is not one ("bad scale 0").
-// The print magnification, 0.01 to 255.99.
+// The print magnification, in the printer dialog's range 0.01 to 99.99.
 std::string take_print_scale(const std::string& text, std::optional<double>& scale);
 // Four margins in millimetres, "L,R,T,B": left, right, top, bottom.
 std::string take_margins(const std::string& text, std::optional<std::vector<double>>& margins);

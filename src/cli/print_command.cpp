@@ -53,7 +53,7 @@ const CommandLine<PrintOptions> kLine{
            o.active = v;
            return std::string();
          }},
-        {"--scale", "S", "the print magnification, 0.01 to 255.99",
+        {"--scale", "S", "the print magnification, 0.01 to 99.99",
          [](PrintOptions& o, const std::string& v) { return take_print_scale(v, o.scale); }},
         {"--fit", "NIE|BLATT|FRAGE|AUTO|IMMER", "when the magnification is fitted to the sheet",
          [](PrintOptions& o, const std::string& v) {

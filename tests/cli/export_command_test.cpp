@@ -816,6 +816,8 @@ TEST_F(ExportTest, MistakesAreRefused) {
       {example() + " out.pdf --structogram Nirgends", 2},
       {example() + " out.png --dpi 0", 2},
       {example() + " out.pdf --scale x", 2},
+      // Past the printer dialog's 99.99, which the job would refuse.
+      {example() + " out.pdf --scale 100", 2},
       {example() + " out.pdf --line-width", 2},
       {example() + " out.pdf --colour", 2},
       {example(), 2},
