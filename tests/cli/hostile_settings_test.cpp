@@ -1,6 +1,7 @@
 // Settings of a structogram file far outside the printer dialog's ranges:
 // every print and export refuses the job with error 1006 before a loop uses
-// them, and leaves nothing behind. Values at the edges of the ranges print.
+// them, and leaves nothing behind; so does a global text factor outside the
+// size dialog's range, with error 1007. Values at the edges of the ranges print.
 #include "cli_fixture.h"
 
 namespace tavo::cli_test {
@@ -26,6 +27,7 @@ const std::string kScale = "AUSDRUCKSVERGR\x99\xE1" "ERUNG";  // CP437 in the fi
 struct Setting {
   std::string keyword;
   const char* value;
+  const char* error = "error 1006";
 };
 
 TEST_F(HostileSettings, OutOfRangeValuesRefuseEveryJob) {
@@ -35,6 +37,13 @@ TEST_F(HostileSettings, OutOfRangeValuesRefuseEveryJob) {
       {"LINIENDICKE", "1.00000000000000E-0300"}, {"LINIENDICKE", "0.00000000000000E+0000"},
       {"LINIENDICKE", "1.00000000000000E+0300"}, {"RAND LINKS", "-1.00000000000000E+0302"},
       {"RAND OBEN", "1.00000000000000E+0302"},   {"ABSTAND", "1.00000000000000E+0300"},
+      // A text factor of 1E300 printed on LASER or FX9 for half a minute into
+      // some 450 MB.
+      {"TEXTFAKTOR", "-1.00000000000000E+0300", "error 1007"},
+      {"TEXTFAKTOR", "1.00000000000000E+0300", "error 1007"},
+      {"TEXTFAKTOR", "1.00000000000000E+0003", "error 1007"},
+      {"TEXTFAKTOR", "0.00000000000000E+0000", "error 1007"},
+      {"TEXTFAKTOR", "-3.00000000000000E-0001", "error 1007"},
   };
   const char* jobs[] = {"print IN.SMD " /* device */, "export IN.SMD OUT.pdf", "export IN.SMD OUT.png",
                         "export IN.SMD OUT.svg"};
@@ -47,7 +56,7 @@ TEST_F(HostileSettings, OutOfRangeValuesRefuseEveryJob) {
         const std::string args = print ? std::string(job) + bin_file(device) + " OUT.PRN" : job;
         const CliRun r = run(args);
         EXPECT_EQ(r.status, 1) << s.value << ": " << args << "\n" << r.err;
-        EXPECT_NE(r.err.find("error 1006"), std::string::npos) << s.value << ": " << args << "\n" << r.err;
+        EXPECT_NE(r.err.find(s.error), std::string::npos) << s.value << ": " << args << "\n" << r.err;
         EXPECT_EQ(folder().size(), 1u) << s.value << ": " << args;  // IN.SMD alone
         if (!print) break;
       }
@@ -67,7 +76,9 @@ TEST_F(HostileSettings, MarginsWiderThanTheSheetRefuseThePrint) {
 TEST_F(HostileSettings, TheEdgesOfTheRangesPrint) {
   const Setting settings[] = {{kScale, "9.99900000000000E+0001"},
                               {kScale, "1.00000000000000E-0002"},
-                              {"LINIENDICKE", "1.00000000000000E-0002"}};
+                              {"LINIENDICKE", "1.00000000000000E-0002"},
+                              {"TEXTFAKTOR", "1.00000000000000E-0002"},
+                              {"TEXTFAKTOR", "1.00000000000000E+0002"}};
   for (const Setting& s : settings) {
     put_with(s.keyword, s.value);
     for (const std::string& args : {"print IN.SMD " + bin_file("PS.PRT") + " OUT.PS", std::string("export IN.SMD OUT.svg")}) {

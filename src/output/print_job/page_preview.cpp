@@ -9,6 +9,7 @@
 #include "output/print_job/preview_geometry.h"
 #include "output/print_job/print_job.h"
 #include "output/print_job/print_settings_range.h"
+#include "output/print_job/text_factor_range.h"
 #include "output/plot_output/plot_output.h"
 #include "platform/cp437.h"
 #include "render/drawing/structogram_drawing.h"
@@ -269,7 +270,8 @@ void Preview::run() {
 }  // namespace
 
 void page_preview(PagePreview& preview) {
-  if (const ErrorCode code = check_print_settings(preview.printer.definition, preview.printer_settings); code != kOk) {
+  if (ErrorCode code = check_print_settings(preview.printer.definition, preview.printer_settings);
+      code != kOk || (code = check_text_factor(preview.settings)) != kOk) {
     report_error(code);
     return;
   }

@@ -8,6 +8,7 @@
 #include "output/print_job/print_job_errors.h"
 #include "output/print_job/print_output_file.h"
 #include "output/print_job/print_settings_range.h"
+#include "output/print_job/text_factor_range.h"
 #include "output/print_job/print_variants.h"
 #include "platform/cp437.h"
 #include "render/fonts/font_errors.h"
@@ -88,7 +89,8 @@ void print_structograms(PrintJob& job, bool without_question, bool selected_only
                    "zuerst mit Doppelklick auf|das Druckersymbol in die Ein-|stellungen gehen!"_cp437);
     return;
   }
-  if (const ErrorCode code = check_print_settings(d, job.settings); code != kOk) {
+  if (ErrorCode code = check_print_settings(d, job.settings); code != kOk ||
+      (code = check_text_factor(job.system)) != kOk) {
     report_error(code);
     return;
   }

@@ -6,6 +6,7 @@
 #include "model/strings.h"
 #include "output/print_job/print_drawing.h"
 #include "output/print_job/print_settings_range.h"
+#include "output/print_job/text_factor_range.h"
 #include "output/print_job/print_variants.h"
 
 namespace tavo {
@@ -53,6 +54,7 @@ ErrorCode export_structogram(PrintJob& job, TreeNode* root, VectorCanvas& canvas
   if (root == nullptr || !root->object) return kOk;
   // The page grows with the picture: no sheet holds the margins.
   if (const ErrorCode code = check_print_settings(PrinterDefinition{}, job.settings); code != kOk) return code;
+  if (const ErrorCode code = check_text_factor(job.system); code != kOk) return code;
   if (const ErrorCode code = layout_for_print(job, root); code != kOk) return code;
   const double saved_scale = job.output.print_scale;
   job.output.print_scale = job.settings.print_scale_setting;
