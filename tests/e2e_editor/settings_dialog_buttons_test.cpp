@@ -1,7 +1,7 @@
-// The buttons of the system, hardware and printer settings dialogs answer a
-// click near either corner of what they are drawn on, in a folder with no
-// structograms and in one full of them: OK keeps a changed setting,
-// ABBRUCH takes it back, "Zurück" returns to the system settings.
+// The buttons of the system, hardware and printer settings and of the root
+// attributes answer a click near either corner of what they are drawn on, in
+// a folder with no structograms and in one full of them: OK keeps a changed
+// setting, ABBRUCH takes it back, "Zurück" returns to the system settings.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -107,6 +107,41 @@ TEST(SettingsDialogButtons, ZurueckReturnsFromTheHardwareSettingsOnTheWholeButto
           << back << run.result.output;
       EXPECT_NE(run.shot("hardware.png").pixels, run.shot("system.png").pixels) << back << ": no hardware settings";
       EXPECT_EQ(run.shot("back.png").pixels, run.shot("system.png").pixels) << back << ": not back";
+    }
+  }
+}
+
+// "Wurzel-Attribute", opened by a right click on the program's name line and
+// "Layout": after a change of the placement, OK leaves the program changed
+// (the end asks about saving), ABBRUCH leaves it as it was (the end is at once).
+TEST(SettingsDialogButtons, TheRootAttributesAnswerOkAndAbbruchOnTheWholeButton) {
+  const std::string open_and_change = "click right 90 24\nwait 2\nclick left " + box_button(0, 3, kAreaX, kAreaY) +
+                                      "\nwait 2\nclick left 100 50\nwait 2\n" + kPark + "shot open.png\n";
+  // OK (164, 121, 60 x 13) and ABBRUCH (248, 121, 61 x 13) with their double frame.
+  struct Case {
+    const char* what;
+    std::string button;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"OK, top left", at(165, 122), true},
+      {"OK, bottom right", at(220, 132), true},
+      {"ABBRUCH, top left", at(249, 122), false},
+      {"ABBRUCH, bottom right", at(307, 132), false},
+  };
+  for (Folder folder : {Folder::kEmpty, Folder::kFull}) {
+    const char* where = folder == Folder::kEmpty ? "empty folder" : "full folder";
+    for (const Case& c : cases) {
+      DialogRun run(folder);
+      ASSERT_EQ(run.run(open_and_change + "click left " + c.button + "\nwait 2\n" + kPark +
+                        "shot closed.png\nkey Alt+X\nwait 2\nshot asked.png\n")
+                    .status,
+                0)
+          << where << ", " << c.what << run.result.output;
+      EXPECT_NE(test::area_of(run.shot("closed.png"), kAreaX, 24, 280, 128).pixels,
+                test::area_of(run.shot("open.png"), kAreaX, 24, 280, 128).pixels)
+          << where << ", " << c.what << ": the dialog stayed";
+      EXPECT_EQ(run.exists("asked.png"), c.changed) << where << ", " << c.what;
     }
   }
 }
