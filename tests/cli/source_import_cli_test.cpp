@@ -56,6 +56,12 @@ const std::vector<BadInput>& bad_inputs() {
       {"very_long_file", "many.c", "int main(void)\n{\n" + repeat("    i++;\n", 20000) + "}\n", 0, {}, {"i++;"}},
       {"nesting_past_the_limit", "deep.c", nested_c(300), 1, {"deep.c", "Zeile 256:", "255 Ebenen", "Nichts"}, {}},
       {"nesting_at_the_limit", "deep.c", nested_c(254), 0, {}, {"\"y++;\""}},
+      // Blocks and labels add no structogram level, but are levels of the walk.
+      {"blocks_nested_past_the_walk", "blocks.c",
+       "int main(void) {" + repeat("{", 100000) + "x;" + repeat("}", 100000) + "}\n", 1,
+       {"blocks.c", "255 Ebenen", "Nichts"}, {}},
+      {"labels_nested_past_the_walk", "labels.c", "int main(void) { " + repeat("l: ", 100000) + "x; }\n", 1,
+       {"labels.c", "255 Ebenen", "Nichts"}, {}},
       // Python's grammar keeps indentations below 256 columns.
       {"python_nesting_past_the_limit", "deep.py", nested_python(300), 1, {"deep.py", "Zeile 257:", "255 Spalten"},
        {}},

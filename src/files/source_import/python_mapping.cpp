@@ -136,6 +136,8 @@ class PythonMapper : public SourceMapper {
 
   void statement(TSNode node, std::vector<Step>& out, int depth) {
     if (ts_node_is_null(node) || !ts_node_is_named(node) || is_comment(node)) return;
+    const WalkLevel level(*this);
+    if (!level.within_limit(node)) return;
     const std::string_view type = node_type(node);
     if (type == "expression_statement") {
       out.push_back(call_or_statement(node));

@@ -227,6 +227,14 @@ bool SourceMapper::within_limit(int depth, TSNode node) {
   return false;
 }
 
+bool SourceMapper::WalkLevel::within_limit(TSNode node) const {
+  // Room for every structogram level with as many levels in place around them.
+  constexpr int kMaxWalkDepth = 4 * kMaxNesting;
+  if (mapper_.walk_depth_ <= kMaxWalkDepth) return true;
+  if (mapper_.too_deep_line_ == 0) mapper_.too_deep_line_ = mapper_.line_of(node);
+  return false;
+}
+
 void SourceMapper::note_dropped_comments(TSNode root) {
   std::sort(kept_.begin(), kept_.end());
   // The kept ranges merged, so that one search finds whether an offset is in one.

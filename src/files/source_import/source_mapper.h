@@ -66,6 +66,23 @@ class SourceMapper {
   // line is kept for the refusal.
   bool within_limit(int depth, TSNode node);
 
+  // One level of the walk over the tree, held while a statement is mapped.
+  // Blocks, tries and labels mapped in place add no level to the
+  // structogram but one to the walk; past a bound of such levels the file
+  // is refused as too deep, so the walk's stack stays bounded.
+  class WalkLevel {
+   public:
+    explicit WalkLevel(SourceMapper& mapper) : mapper_(mapper) { ++mapper_.walk_depth_; }
+    ~WalkLevel() { --mapper_.walk_depth_; }
+    WalkLevel(const WalkLevel&) = delete;
+    WalkLevel& operator=(const WalkLevel&) = delete;
+    // False past the bound, the line kept for the refusal.
+    bool within_limit(TSNode node) const;
+
+   private:
+    SourceMapper& mapper_;
+  };
+
   std::string convert(std::string_view utf8, long line);
 
   const SourceText& source_;
@@ -77,6 +94,7 @@ class SourceMapper {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> kept_;
   std::set<std::uint32_t> used_comments_;
   long too_deep_line_ = 0;
+  int walk_depth_ = 0;
 };
 
 // Maps the tree below `root` with a `Mapper` (a SourceMapper whose
